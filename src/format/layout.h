@@ -1,0 +1,56 @@
+// A group is four samples. This file alone knows how their sixteen floats are arranged:
+//
+//   plain       R0 G0 B0 A0  R1 G1 B1 A1  R2 G2 B2 A2  R3 G3 B3 A3
+//   transposed  R0 R1 R2 R3  G0 G1 G2 G3  B0 B1 B2 B3  A0 A1 A2 A3
+#pragma once
+
+#include "format/codec.h"
+
+#if UNIT_IS_TRANSPOSED
+#define LAYOUT_NAME transposed
+#else
+#define LAYOUT_NAME plain
+#endif
+
+namespace sint8_rgba {
+namespace {
+
+constexpr Layout kLayout = Layout::LAYOUT_NAME;
+constexpr bool kTransposed = kLayout == Layout::transposed;
+
+using Group = F32x16;
+
+Pixels encodeGroup(Group group, F32x4 upper) {
+  const I8x16 bytes = narrow(quantize(quad<0>(group), upper), quantize(quad<1>(group), upper),
+                             quantize(quad<2>(group), upper), quantize(quad<3>(group), upper));
+  return bitCast<Pixels>(kTransposed ? transpose(bytes) : bytes);
+}
+
+// A caller's array of samples: one array of whole pixels, or one for each channel.
+template <class Float>
+struct Samples {
+  Float* planes[kTransposed ? 4 : 1];
+
+  // Where the k-th four floats of the group that starts at sample `first` lie.
+  [[nodiscard]] Float* quadAt(size_t first, size_t k) const {
+    if constexpr (kTransposed)
+      return planes[k] + first;
+    else
+      return planes[0] + 4 * (first + k);
+  }
+
+  [[nodiscard]] F32x4 loadColour(size_t i) const {
+    if constexpr (kTransposed)
+      return F32x4{*quadAt(i, 0), *quadAt(i, 1), *quadAt(i, 2), *quadAt(i, 3)};
+    else
+      return load<F32x4>(quadAt(i, 0));
+  }
+
+  [[nodiscard]] Group loadGroup(size_t group) const {
+    const auto part = [&](size_t k) { return load<F32x4>(quadAt(4 * group, k)); };
+    return join(part(0), part(1), part(2), part(3));
+  }
+};
+
+}  // namespace
+}  // namespace sint8_rgba
