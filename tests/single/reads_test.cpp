@@ -1,0 +1,164 @@
+#include <bit>
+#include <cmath>
+
+#include "tests/support/unit.h"
+
+namespace sint8_rgba::test {
+namespace {
+
+using namespace transposed;
+using reference::Index;
+using reference::Point;
+
+// The blocks for one kind of image and one type of coordinates.
+template <class Coordinates>
+struct Kind {
+  const char* name;
+  int axes;
+  bool hasLayers;
+  ReadBlock<F32x4, Coordinates> floats;
+  ReadBlock<I32x4, Coordinates> ints;
+  ReadBlock<U32x4, Coordinates> uints;
+};
+
+constexpr Kind<F32x4> kFloatKinds[] = {
+    {"2D", 2, false, read_2d_ff, read_2d_if, read_2d_uf},
+    {"3D", 3, false, read_3d_ff, read_3d_if, read_3d_uf},
+    {"array", 2, true, read_2d_arr_ff, read_2d_arr_if, read_2d_arr_uf},
+};
+constexpr Kind<I32x4> kIntegerKinds[] = {
+    {"2D", 2, false, read_2d_fi, read_2d_ii, read_2d_ui},
+    {"3D", 3, false, read_3d_fi, read_3d_ii, read_3d_ui},
+    {"array", 2, true, read_2d_arr_fi, read_2d_arr_ii, read_2d_arr_ui},
+};
+
+template <class Vector>
+Colour colourOf(Vector v) {
+  return std::bit_cast<Colour>(__builtin_convertvector(v, F32x4));
+}
+
+Colour asUnsigned(Colour colour) {
+  for (float& channel : colour) channel += channel < 0 ? 256 : 0;
+  return colour;
+}
+
+class SingleReads : public UnitTest {
+ protected:
+  // Lanes without an axis get values that no address mode allows.
+  F32x4 coordinates(const Kind<F32x4>& kind, Sampler sampler, Index size) {
+    F32x4 at{0, 0, random.coordinate({2}, size[2]), random.hostile()};
+    for (int a = 0; a < kind.axes; ++a) at[a] = random.coordinate(sampler, size[a]);
+    return at;
+  }
+
+  I32x4 coordinates(const Kind<I32x4>& kind, Sampler sampler, Index size) {
+    I32x4 at{0, 0, random.integerCoordinate({2}, size[2]), -1};
+    for (int a = 0; a < kind.axes; ++a) at[a] = random.integerCoordinate(sampler, size[a]);
+    return at;
+  }
+
+  template <class Coordinates>
+  void check(const GuardedImage& image, const Kind<Coordinates>& kind, Sampler sampler) {
+    for (int i = 0; i < 300; ++i) {
+      const Coordinates at = coordinates(kind, sampler, image.model.size);
+      const std::array point{at[0], at[1], at[2]};
+      const int layer = kind.hasLayers ? reference::layerIndex(at[2], image.model.size[2]) : 0;
+      const Colour expected = reference::read(
+          kind.axes == 3 ? image.model : image.model.layer(layer), kind.axes, sampler, point);
+      const auto matches = [&](auto block, const Colour& colour) {
+        auto result =
+            sameBits(colourOf(table[block[indexOf(sampler)]](&image.descriptor, at)), colour);
+        if (result) return result;
+        return result << ": " << kind.name << ' ' << image.name() << ", sampler " << sampler.code
+                      << " at " << testing::PrintToString(point);
+      };
+      ASSERT_TRUE(matches(kind.floats, expected));
+      if (sampler.linear()) continue;
+      ASSERT_TRUE(matches(kind.ints, expected));
+      ASSERT_TRUE(matches(kind.uints, asUnsigned(expected)));
+    }
+  }
+
+  void checkAllBlocks(const std::deque<GuardedImage>& images) {
+    for (const GuardedImage& image : images) {
+      for (const Sampler sampler : kSamplers) {
+        for (const auto& kind : kFloatKinds) ASSERT_NO_FATAL_FAILURE(check(image, kind, sampler));
+        if (sampler.code > 2) continue;
+        for (const auto& kind : kIntegerKinds) ASSERT_NO_FATAL_FAILURE(check(image, kind, sampler));
+      }
+    }
+  }
+
+  Colour read(ReadBlock<F32x4, F32x4> block, Sampler sampler, const ImageDescriptor& image,
+              F32x4 at) {
+    return colourOf(table[block[indexOf(sampler)]](&image, at));
+  }
+};
+
+FOR_LAYOUTS(SingleReads, Layout::transposed);
+
+TEST_P(SingleReads, MatchTheReference) {
+  checkAllBlocks(guardedImages({{1, 1, 1}, {1, 4, 2}, {7, 1, 1}, {5, 3, 4}}, random));
+}
+
+TEST_P(SingleReads, StayInsideTheLongestAxes) { checkAllBlocks(longestImages(3, random)); }
+
+// The value is not defined, but the image has one pixel and all around it is inaccessible.
+TEST_P(SingleReads, StayInsideWhenRepeatingWhatIsNotFinite) {
+  for (const GuardedImage& image : guardedImages({{1, 1, 1}, {4, 3, 2}}, random)) {
+    for (const Sampler sampler : {Sampler{11}, {12}, {27}, {28}}) {
+      for (const float bad : {NAN, INFINITY, -INFINITY}) {
+        for (const auto& kind : kFloatKinds) {
+          for (const F32x4 at : {F32x4{bad, 0.3f, 0.3f}, {0.3f, bad, 0.3f}, {0.3f, 0.3f, bad}}) {
+            read(kind.floats, sampler, image.descriptor, at);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_P(SingleReads, OfOneDimensionalImagesUseRowZero) {
+  for (const GuardedImage& image : guardedImages({{1, 1, 1}, {6, 1, 3}}, random)) {
+    if (image.model.size[1] > 1) continue;
+    for (const Sampler sampler : kSamplers) {
+      const bool ownEntry = sampler.linear() && sampler.mode() == reference::kBorder;
+      for (int i = 0; i < 200; ++i) {
+        const F32x4 at{random.coordinate(sampler, image.model.size[0]),
+                       ownEntry ? random.coordinate(sampler, 1) : 0.5f, random.coordinate({2}, 3)};
+        const auto expected = [&](int layer) {
+          const reference::Image row = image.model.layer(layer);
+          return ownEntry ? reference::readRow(row, sampler, at[0], 0)
+                          : reference::read(row, 2, sampler, Point{at[0], 0.5f});
+        };
+        ASSERT_TRUE(sameBits(read(read_1d_ff, sampler, image.descriptor, at), expected(0)));
+        ASSERT_TRUE(sameBits(read(read_1d_arr_ff, sampler, image.descriptor, at),
+                             expected(reference::layerIndex(at[2], image.model.size[2]))));
+      }
+    }
+  }
+}
+
+TEST_P(SingleReads, OfOneDimensionalImagesTakeARowThatExists) {
+  const GuardedImage image({4, 3}, Rows::endAtGuard, random);
+  for (const auto& [y, row] : {std::pair{0.0f, 0}, {2.25f, 1}, {3.25f, 2}, {3.5f, 0}}) {
+    EXPECT_TRUE(sameBits(read(read_1d_ff, {17}, image.descriptor, F32x4{1.25f, y}),
+                         reference::readRow(image.model, {17}, 1.25f, row)));
+    EXPECT_TRUE(sameBits(read(read_1d_arr_ff, {17}, image.descriptor, F32x4{1.25f, y}),
+                         reference::readRow(image.model, {17}, 1.25f, 0)));
+  }
+}
+
+// A host may describe part of a larger image and read around it.
+TEST_P(SingleReads, WithoutClampingCheckNothing) {
+  const GuardedImage whole({6, 6}, Rows::packed, random);
+  const ImageDescriptor part =
+      host::describe(whole.model.address({2, 2, 0}), {2, 2}, whole.model.rowPitch, 0);
+  EXPECT_TRUE(sameBits(read(read_2d_ff, {16}, part, F32x4{-1.25f, 3.25f}),
+                       reference::read(whole.model, 2, {16}, Point{0.75f, 5.25f})));
+  EXPECT_TRUE(sameBits(colourOf(table[read_2d_fi[{}]](&part, I32x4{3, -2})),
+                       reference::read(whole.model, 2, {0}, Index{5, 0})));
+}
+
+}  // namespace
+}  // namespace sint8_rgba::test
