@@ -88,6 +88,9 @@ TexelPairs pairsAround(F32x4 centres, F32x4 whole) {
   return {first, first - (whole != centres), centres - whole};
 }
 
+bool allCollapsed(const TexelPairs& pairs) { return all(pairs.second == pairs.first); }
+bool allAdjacent(const TexelPairs& pairs) { return all(pairs.second - pairs.first == 1); }
+
 // For indices from -1 to maxIndex + 1.
 I32x4 wrap(I32x4 index, Axis axis) {
   return (index < 0 ? axis.maxIndex : index) & ~(index > axis.maxIndex);
@@ -113,6 +116,22 @@ TexelPairs texelPairs(F32x4 coordinate, Axis axis) {
     const F32x4 inside = clampTo(centres, toFloat(axis.maxIndex));
     return pairsAround(inside, toFloat(truncate(inside)));
   }
+}
+
+// Under `clamp`, whether a sample's texels on this axis all lie in the border, or none does. This
+// is cheaper to tell from the position than from the indices. A NaN is neither.
+template <SamplerIndex S>
+Mask onlyBorder(F32x4 coordinate, Axis axis) {
+  const F32x4 position = scaled<S>(coordinate, axis);
+  if constexpr (!kIsLinear<S>) return (position < 0.0f) | (position >= axis.extent);
+  return (position - 0.5f <= -1.0f) | (position - 0.5f >= axis.extent);
+}
+
+template <SamplerIndex S>
+Mask noBorder(F32x4 coordinate, Axis axis) {
+  const F32x4 position = scaled<S>(coordinate, axis);
+  if constexpr (!kIsLinear<S>) return (position >= 0.0f) & (position < axis.extent);
+  return (position >= 0.5f) & (position - 0.5f <= axis.extent - 1.0f);
 }
 
 }  // namespace

@@ -20,6 +20,38 @@ constexpr bool kTransposed = kLayout == Layout::transposed;
 
 using Group = F32x16;
 
+// One number for each sample, given to all four of its channels.
+Group spread(F32x4 v) {
+  if constexpr (kTransposed) return join(v, v, v, v);
+  return join(splat(v[0]), splat(v[1]), splat(v[2]), splat(v[3]));
+}
+
+// One colour, given to all four samples.
+Group repeat(F32x4 v) {
+  if constexpr (kTransposed) return join(splat(v[0]), splat(v[1]), splat(v[2]), splat(v[3]));
+  return join(v, v, v, v);
+}
+
+BiasedFloats decodeBiased(Pixels pixels) {
+  return kTransposed ? bytesByPlace(pixels) : bytesInOrder(pixels);
+}
+
+Group decodeGroup(Pixels pixels) {
+  const auto [floats, bias] = decodeBiased(pixels);
+  return floats - bias;
+}
+
+struct PixelPairs {
+  Pixels first;
+  Pixels second;
+};
+
+// lerp(decodeGroup(first), decodeGroup(second), weight), but the bias cancels in the difference.
+Group lerp(PixelPairs pairs, Group weight) {
+  const auto [first, bias] = decodeBiased(pairs.first);
+  return (first - bias) + weight * (decodeBiased(pairs.second).floats - first);
+}
+
 Pixels encodeGroup(Group group, F32x4 upper) {
   const I8x16 bytes = narrow(quantize(quad<0>(group), upper), quantize(quad<1>(group), upper),
                              quantize(quad<2>(group), upper), quantize(quad<3>(group), upper));
@@ -50,7 +82,29 @@ struct Samples {
     const auto part = [&](size_t k) { return load<F32x4>(quadAt(4 * group, k)); };
     return join(part(0), part(1), part(2), part(3));
   }
+
+  void storeGroup(size_t group, Group value) const {
+    if constexpr (kTransposed) {
+      store(quadAt(4 * group, 0), quad<0>(value));
+      store(quadAt(4 * group, 1), quad<1>(value));
+      store(quadAt(4 * group, 2), quad<2>(value));
+      store(quadAt(4 * group, 3), quad<3>(value));
+    } else {
+      store(quadAt(4 * group, 0), value);
+    }
+  }
 };
+
+EightWideResult<kLevel> joinGroups(Group low, Group high) {
+  struct {
+    Group first, second;
+  } floats{low, high};
+  if constexpr (kTransposed) {
+    floats = {join(quad<0>(low), quad<0>(high), quad<1>(low), quad<1>(high)),
+              join(quad<2>(low), quad<2>(high), quad<3>(low), quad<3>(high))};
+  }
+  return bitCast<EightWideResult<kLevel>>(floats);
+}
 
 }  // namespace
 }  // namespace sint8_rgba

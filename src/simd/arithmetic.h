@@ -32,6 +32,8 @@ T clampTo(T value, T upper) {
 F32x4 keepBits(F32x4 v, I32x4 bits) { return bitCast<F32x4>(bitCast<I32x4>(v) & bits); }
 F32x4 abs(F32x4 v) { return keepBits(v, splat(INT32_MAX)); }
 
+Mask isNumber(F32x4 v) { return bitCast<Mask>(_mm_cmpord_ps(v, v)); }
+
 // Bit k is the sign of lane k.
 int signBits(I32x4 v) { return _mm_movemask_ps(bitCast<F32x4>(v)); }
 bool any(Mask mask) { return signBits(mask) != 0; }

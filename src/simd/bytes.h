@@ -40,6 +40,47 @@ U32x4 zeroExtend(int32_t word) {
   return __builtin_convertvector(shuffle<0, 1, 2, 3>(bitCast<U8x16>(I32x4{word})), U32x4);
 }
 
+// Sixteen signed bytes as floats, each too large by exactly its lane of the constant `bias`.
+//
+// A byte with its sign bit flipped is its value plus 128. Placed in the mantissa of a power of two
+// whose exponent makes the byte's lowest bit worth 1, it is a float already: no sign extension and
+// no conversion, only bitwise operations, which even AVX 1.0 has for 256 bits.
+struct BiasedFloats {
+  F32x16 floats;
+  F32x16 bias;
+};
+
+constexpr float kBiasOfByte0 = 0x1p23f + 128;
+constexpr float kBiasOfByte1 = 0x1p15f + 128;
+
+// Byte 0 of each word, then byte 1 of each, and so on.
+BiasedFloats bytesByPlace(I32x4 words) {
+  const auto upper = bitCast<I32x4>(bitCast<U32x4>(words) >> 16);
+  const I32x16 mask = join(splat(0x00FF), splat(0xFF00), splat(0x00FF), splat(0xFF00));
+  const F32x16 bias =
+      join(splat(kBiasOfByte0), splat(kBiasOfByte1), splat(kBiasOfByte0), splat(kBiasOfByte1));
+  return {bitCast<F32x16>((join(words, words, upper, upper) & mask) ^ bitCast<I32x16>(bias)), bias};
+}
+
+// The bytes as they lie in memory.
+BiasedFloats bytesInOrder(I32x4 words) {
+  if constexpr (kLevel == Level::SSE3) {
+    const __m128i flipped = bitCast<U8x16>(words) ^ 0x80;
+    const __m128i low = _mm_unpacklo_epi8(flipped, __m128i{});
+    const __m128i high = _mm_unpackhi_epi8(flipped, __m128i{});
+    const __m128i exponent = _mm_set1_epi16(bitCast<int32_t>(kBiasOfByte0) >> 16);
+    const I32x16 bits =
+        join<I32x4>(_mm_unpacklo_epi16(low, exponent), _mm_unpackhi_epi16(low, exponent),
+                    _mm_unpacklo_epi16(high, exponent), _mm_unpackhi_epi16(high, exponent));
+    return {bitCast<F32x16>(bits), F32x16{} + kBiasOfByte0};
+  } else {
+    // Here one instruction loads and extends a word, which leaves nothing to gain from a bias.
+    const I32x16 values = join(signExtend<0>(words), signExtend<1>(words), signExtend<2>(words),
+                               signExtend<3>(words));
+    return {__builtin_convertvector(values, F32x16), F32x16{}};
+  }
+}
+
 // Sixteen lanes, each saturated to a signed byte, in order.
 I8x16 narrow(I32x4 a, I32x4 b, I32x4 c, I32x4 d) {
   return bitCast<I8x16>(_mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d)));

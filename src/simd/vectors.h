@@ -13,6 +13,7 @@ using std::int32_t, std::int64_t, std::size_t, std::uint32_t, std::uint8_t;
 
 // Four registers, or two with AVX; the compiler splits the arithmetic.
 using F32x16 = FourWideResult;
+using I32x16 = int32_t __attribute__((vector_size(64)));
 
 // What a comparison yields: all ones, which is -1, in the lanes where it holds.
 using Mask = I32x4;

@@ -5,11 +5,33 @@
 #include "single/reads.h"
 #include "single/writes.h"
 #include "tables/names.h"
+#include "wide2d/four_wide.h"
+#include "wide2d/span_reads.h"
+#include "wide3d/four_wide.h"
 
 namespace sint8_rgba {
 namespace {
 
 using Image = const ImageDescriptor*;
+
+template <SamplerIndex S>
+int readSpan(const Span& span) {
+  if (span.groups() == 0) return 0;
+  if constexpr (kHasBorder<S> && !kIsLinear<S>)
+    readNearestBorderSpan<S>(span);
+  else
+    readGenericSpan<S>(span);
+  return 0;
+}
+
+FAMILY(read4_2d_ff, ALL_SAMPLERS, FULL_NAME, Group, (Image image, F32x4 x, F32x4 y),
+       return read4<S>(*image, x, y));
+
+FAMILY(read4_3d_ff, ALL_SAMPLERS, FULL_NAME, Group, (Image image, F32x4 x, F32x4 y, F32x4 z),
+       return read4<S>(*image, x, y, z));
+
+FAMILY(read8_2d_ff, ALL_SAMPLERS, FULL_NAME, EightWideResult<kLevel> SINT8_RGBA_FOUR_REGISTERS,
+       (Image image, F32x8 x, F32x8 y), return read8<S>(*image, x, y));
 
 ENTRY(SINT8_RGBA_FOUR_REGISTERS void, write4_2d_fi_clamp_none,
       (Image image, F32x4 a, F32x4 b, F32x4 c, F32x4 d, I32x4 at)) {
@@ -25,6 +47,11 @@ ENTRY(SINT8_RGBA_FOUR_REGISTERS void, write8_2d_fi_clamp_none,
 ENTRY([[gnu::used]] int, write8_array_2d_fi_clamp_none, ()) { return 1; }
 
 #if UNIT_IS_TRANSPOSED
+
+FAMILY(read_array_2d_ff, ALL_SAMPLERS, FULL_NAME, int,
+       (Image image, int32_t firstIndex, size_t count, float* outR, float* outG, float* outB,
+        float* outA, F32x4 origin, F32x4 step),
+       return readSpan<S>({image, firstIndex, count, {outR, outG, outB, outA}, origin, step}));
 
 ENTRY(int, write_array_2d_fi_clamp_none,
       (Image image, size_t x, size_t y, size_t count, const float* srcR, const float* srcG,
@@ -66,6 +93,10 @@ WRITE(write_3d_ui_clamp_none, 3, U32x4)
 ENTRY(void, convert_pixel, (const int32_t* colour, void* pixel)) { convertPixel(colour, pixel); }
 
 #else
+
+FAMILY(read_array_2d_ff, ALL_SAMPLERS, FULL_NAME, int,
+       (Image image, int32_t firstIndex, size_t count, float* out, F32x4 origin, F32x4 step),
+       return readSpan<S>({image, firstIndex, count, {out}, origin, step}));
 
 ENTRY(int, write_array_2d_fi_clamp_none,
       (Image image, size_t x, size_t y, size_t count, const float* src)) {

@@ -1,7 +1,5 @@
 // The library's one source file, compiled for three levels and two layouts. Everything in a unit
 // but its table has internal linkage, or the linker could give one level another level's code.
-#include <initializer_list>
-
 #include "tables/entries.h"
 #include "tables/table.h"
 
@@ -52,17 +50,12 @@ constexpr void addSinglePixelEntries(FunctionTable& table) {
 }
 #endif
 
-void notBuiltYet() { __builtin_trap(); }
-
 constexpr FunctionTable makeTable() {
   FunctionTable table;
-  for (unsigned first : {slot::read4_2d_ff.first, slot::read4_3d_ff.first, slot::read8_2d_ff.first,
-                         slot::read_array_2d_ff.first}) {
-    for (unsigned code = 0; code < SamplerIndex::kCodes; ++code) {
-      const AnyEntry trap = brokenRule<void()>(SamplerIndex::fromCode(code));
-      table.slots[first + code] = trap != nullptr ? trap : notBuiltYet;
-    }
-  }
+  table.set(slot::read4_2d_ff, read4_2d_ff);
+  table.set(slot::read4_3d_ff, read4_3d_ff);
+  table.set(slot::read8_2d_ff, read8_2d_ff);
+  table.set(slot::read_array_2d_ff, read_array_2d_ff);
   table.set(slot::write4_2d_fi, write4_2d_fi_clamp_none);
   table.set(slot::write8_2d_fi, write8_2d_fi_clamp_none);
   table.set(slot::write_array_2d_fi, write_array_2d_fi_clamp_none);

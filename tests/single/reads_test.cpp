@@ -103,7 +103,7 @@ TEST_P(SingleReads, MatchTheReference) {
 
 TEST_P(SingleReads, StayInsideTheLongestAxes) { checkAllBlocks(longestImages(3, random)); }
 
-// The value is not defined, but the image has one pixel and all around it is inaccessible.
+// The value is not defined; what fails this test is a crash.
 TEST_P(SingleReads, StayInsideWhenRepeatingWhatIsNotFinite) {
   for (const GuardedImage& image : guardedImages({{1, 1, 1}, {4, 3, 2}}, random)) {
     for (const Sampler sampler : {Sampler{11}, {12}, {27}, {28}}) {

@@ -9,8 +9,6 @@ namespace sint8_rgba::test {
 namespace {
 
 constexpr std::size_t kPage = 4096;
-constexpr float kPattern = -12345.0f;
-constexpr std::size_t kMargin = 16;
 
 std::size_t wholePages(std::size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; }
 
@@ -53,27 +51,16 @@ Reservation::Reservation(std::size_t bytes)
 Reservation::~Reservation() { munmap(base_, bytes_); }
 
 std::int8_t* Reservation::open(std::size_t offset, std::size_t bytes) {
-  if (mprotect(base_ + offset - offset % kPage, bytes + offset % kPage, PROT_READ | PROT_WRITE) !=
-      0) {
+  if (bytes > 0 && mprotect(base_ + offset - offset % kPage, bytes + offset % kPage,
+                            PROT_READ | PROT_WRITE) != 0) {
     throw std::runtime_error("out of memory");
   }
   return base_ + offset;
 }
 
-GuardedFloats::GuardedFloats(std::size_t count, std::size_t gap)
-    : memory_(wholePages(4 * (kMargin + count + gap)) + kPage), count_(count), gap_(gap) {
-  const std::size_t floats = kMargin + count + gap;
-  auto* all =
-      reinterpret_cast<float*>(memory_.open(wholePages(4 * floats) - 4 * floats, 4 * floats));
-  std::fill_n(all, floats, kPattern);
-  data_ = all + kMargin;
-}
-
-bool GuardedFloats::surroundingsIntact() const {
-  const auto intact = [](float value) { return value == kPattern; };
-  return std::all_of(data_ - kMargin, data_, intact) &&
-         std::all_of(data_ + count_, data_ + count_ + gap_, intact);
-}
+GuardedFloats::GuardedFloats(std::size_t count)
+    : memory_(wholePages(4 * count) + kPage),
+      data_(reinterpret_cast<float*>(memory_.open(wholePages(4 * count) - 4 * count, 4 * count))) {}
 
 GuardedImage::GuardedImage(host::Size size, Rows rows, Random& random)
     : model(layOut(size, rows)), rows_(rows), memory_(bytesSpanned(model) + 2 * marginOf(model)) {

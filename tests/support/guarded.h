@@ -26,19 +26,15 @@ class Reservation {
   std::int8_t* base_;
 };
 
-// Floats that end at an inaccessible page, or `gap` floats short of it.
+// Floats that end at an inaccessible page.
 class GuardedFloats {
  public:
-  explicit GuardedFloats(std::size_t count, std::size_t gap = 0);
+  explicit GuardedFloats(std::size_t count);
 
   [[nodiscard]] float* data() const { return data_; }
-  // Whether the floats just before and after still hold the pattern that all began with.
-  [[nodiscard]] bool surroundingsIntact() const;
 
  private:
   Reservation memory_;
-  std::size_t count_;
-  std::size_t gap_;
   float* data_;
 };
 

@@ -80,6 +80,56 @@ TEST_P(Registers, OfTheSpanWrite) {
   EXPECT_EQ(static_cast<int>(call.integerResult()), 1);
 }
 
+constexpr float kColumns[] = {0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f};
+constexpr float kRows[] = {1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f};
+constexpr float kSlices[] = {0.5f, 0.5f, 0.5f, 0.5f};
+
+TEST_P(Registers, OfTheFourWideReads) {
+  fillRow();
+  for (const AnyEntry read : {entry(0 + 17, 768 + 17), entry(256 + 17, 1536 + 17)}) {
+    call = RawCall(isAvx());
+    call.pointer(&image).inRegister(kColumns).inRegister(kRows).inRegister(kSlices)(read);
+    const int width = isAvx() ? 8 : 4;
+    std::vector<float> result(16);
+    for (int i = 0; i < 16; ++i) result[i] = call.vectorResult(i / width)[i % width];
+    EXPECT_EQ(result, counting(4));
+    EXPECT_EQ(call.bytesPopped(), 0U);
+  }
+}
+
+TEST_P(Registers, OfTheEightWideRead) {
+  fillRow();
+  alignas(32) float room[36]{};
+  float* block = isAvx() ? room : room + 4;
+  call.pointer(block).pointer(&image);
+  for (const float* lanes : {kColumns, kRows}) {
+    if (isAvx())
+      call.inRegister(lanes, 32);
+    else if (k64Bit)
+      call.onStack(lanes, 32);
+    else
+      call.inRegister(lanes).inRegister(lanes + 4);
+  }
+  call(entry(770 + 17, 5897 + 17));
+  EXPECT_EQ(std::vector(block, block + 32), counting(8));
+  EXPECT_EQ(call.integerResult(), reinterpret_cast<std::uintptr_t>(block));
+  EXPECT_EQ(call.bytesPopped(), k64Bit ? 0U : 4U);
+}
+
+TEST_P(Registers, OfTheSpanRead) {
+  fillRow();
+  alignas(16) float out[32]{};
+  const F32x4 origin{3.5f, 1.5f};
+  const F32x4 step{1, 0};
+  // The upper half of firstIndex's register is not part of the argument.
+  call.pointer(&image).integer(std::uint32_t{0} - 3).integer(8).pointer(out);
+  if (isTransposed()) call.pointer(out + 8).pointer(out + 16).pointer(out + 24);
+  call.inRegister(&origin).inRegister (&step)(entry(513 + 17, 2563 + 17));
+  EXPECT_EQ(std::vector(out, out + 32), counting(8));
+  EXPECT_EQ(static_cast<int>(call.integerResult()), 0);
+  EXPECT_EQ(call.bytesPopped(), 0U);
+}
+
 using SinglePixelRegisters = Registers;
 FOR_LAYOUTS(SinglePixelRegisters, Layout::transposed);
 

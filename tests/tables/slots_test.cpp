@@ -134,7 +134,6 @@ TEST_P(Slots, HoldTheEntryOfTheRightNameAndNoTwin) {
   for (std::size_t slot = 0; slot < names.size(); ++slot) {
     const std::uintptr_t offset = offsetOf(entries[slot]);
     ASSERT_EQ(functions.count(offset), 1U) << "slot " << slot;
-    if (functions.find(offset)->second.find("notBuiltYet") != std::string::npos) continue;
     ASSERT_EQ(functions.find(offset)->second, names[slot]) << "slot " << slot;
   }
 }

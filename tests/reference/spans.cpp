@@ -1,0 +1,48 @@
+#include "tests/reference/spans.h"
+
+#include <cmath>
+
+namespace reference {
+namespace {
+
+bool passesPhaseGuard(float value, int n) {
+  return value - std::floor(value) < 1 - std::fabs(static_cast<float>(n) * 0x1p-23f);
+}
+
+}  // namespace
+
+Point Line::position(int sample) const {
+  const auto n = static_cast<float>(firstIndex + sample);
+  return {origin[0] + step[0] * n, origin[1] + step[1] * n, 0};
+}
+
+std::vector<Colour> genericSpan(const Image& image, Sampler sampler, const Line& line) {
+  std::vector<Colour> samples(4 * line.groups());
+  for (int i = 0; i < 4 * line.groups(); ++i)
+    samples[i] = readWide(image, 2, sampler, line.position(i));
+  return samples;
+}
+
+std::vector<Colour> nearestBorderSpan(const Image& image, const Line& line) {
+  const Sampler sampler{1};
+  std::vector<Colour> samples = genericSpan(image, sampler, line);
+  const MaybeIndex row = nearestIndex(sampler, line.origin[1], image.size[1]);
+  if (line.step != std::array{1.0f, 0.0f} || !row ||
+      !passesPhaseGuard(line.origin[0], line.count - 1))
+    return samples;
+
+  // Groups wholly inside count their columns on from the first of them.
+  const auto columnAt = [&](int i) {
+    return nearestIndex(sampler, line.position(i)[0], image.size[0]);
+  };
+  MaybeIndex column;
+  for (int i = 0; i < 4 * line.groups(); i += 4) {
+    if (!columnAt(i) || !columnAt(i + 3)) continue;
+    if (!column) column = columnAt(i);
+    for (int k = 0; k < 4; ++k)
+      samples[i + k] = read(image, 2, sampler, Index{(*column)++, *row, 0});
+  }
+  return samples;
+}
+
+}  // namespace reference
