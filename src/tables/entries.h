@@ -4,6 +4,7 @@
 
 #include "single/reads.h"
 #include "single/writes.h"
+#include "spanfast/classify.h"
 #include "tables/names.h"
 #include "wide2d/four_wide.h"
 #include "wide2d/span_reads.h"
@@ -17,7 +18,9 @@ using Image = const ImageDescriptor*;
 template <SamplerIndex S>
 int readSpan(const Span& span) {
   if (span.groups() == 0) return 0;
-  if constexpr (kHasBorder<S> && !kIsLinear<S>)
+  if constexpr (kHasFastPaths<S>)
+    readBilinearSpan<S>(span);
+  else if constexpr (kHasBorder<S> && !kIsLinear<S>)
     readNearestBorderSpan<S>(span);
   else
     readGenericSpan<S>(span);

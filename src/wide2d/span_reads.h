@@ -41,9 +41,9 @@ void readStraddling(const Span& span, Stretches stretches) {
   if (!after.empty()) readGroups<S>(span, after);
 }
 
-void fillOutside(const Span& span, Groups touching, F32x4 leading, F32x4 trailing) {
-  fill(span, {0, touching.begin}, leading);
-  fill(span, {touching.end, span.groups()}, trailing);
+void fillBorder(const Span& span, Groups touching) {
+  fill(span, {0, touching.begin}, F32x4{});
+  fill(span, {touching.end, span.groups()}, F32x4{});
 }
 
 // Drops groups from both ends until one passes the test.
@@ -67,7 +67,7 @@ Groups readAroundInterior(const Span& span) {
     const Walk at(span, group);
     return all(noBorder<S>(at.x(), xAxis) & noBorder<S>(at.y(), yAxis));
   });
-  fillOutside(span, touching, F32x4{}, F32x4{});
+  fillBorder(span, touching);
   readStraddling<S>(span, {touching, interior});
   return interior;
 }

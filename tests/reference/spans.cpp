@@ -3,13 +3,10 @@
 #include <cmath>
 
 namespace reference {
-namespace {
 
 bool passesPhaseGuard(float value, int n) {
   return value - std::floor(value) < 1 - std::fabs(static_cast<float>(n) * 0x1p-23f);
 }
-
-}  // namespace
 
 Point Line::position(int sample) const {
   const auto n = static_cast<float>(firstIndex + sample);

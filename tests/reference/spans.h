@@ -23,4 +23,9 @@ std::vector<Colour> genericSpan(const Image& image, Sampler sampler, const Line&
 // Sampler 1.
 std::vector<Colour> nearestBorderSpan(const Image& image, const Line& line);
 
+// Samplers 17 and 18.
+std::vector<Colour> bilinearSpan(const Image& image, Sampler sampler, Line line, bool transposed);
+
+bool passesPhaseGuard(float value, int n);
+
 }  // namespace reference

@@ -29,6 +29,7 @@ FOR_ALL_UNITS(SpanReads);
 TEST_P(SpanReads, MatchTheReference) {
   for (const GuardedImage& image : guardedImages({{1, 1}, {1, 9}, {32, 1}, {150, 40}}, random)) {
     for (const Sampler sampler : kSamplers) {
+      if (sampler.code == 17 || sampler.code == 18) continue;  // they have tests of their own
       for (int i = 0; i < 80; ++i) {
         const Line line = randomLine(sampler, image.model.size);
         ASSERT_TRUE(matches(image, sampler, definedPart(line, sampler, image.model.size)));
