@@ -27,7 +27,7 @@ ctest --test-dir build/$1 -j $(JOBS) --output-on-failure --no-tests=error $2
 
 endef
 
-.PHONY: all demo test test-emulated test-sanitized format check-format clean
+.PHONY: all demo test test-emulated test-sanitized bench format check-format clean
 .NOTPARALLEL:
 
 all:
@@ -51,6 +51,14 @@ test-emulated:
 test-sanitized:
 	@scripts/install-packages $(TEST_PACKAGES) libclang-rt-dev
 	$(foreach b,$(BUILDS),$(call test,$b-sanitized))
+
+# FILTER is a regular expression on the names; SECONDS_EACH is how long to run each benchmark.
+FILTER ?= .
+SECONDS_EACH ?= 0.1
+bench:
+	@scripts/install-packages $(BUILD_PACKAGES) libbenchmark-dev
+	$(call build,x86_64,bench,-DSINT8_RGBA_BENCH=ON)
+	build/x86_64/bench/bench --benchmark_filter='$(FILTER)' --benchmark_min_time=$(SECONDS_EACH)
 
 format:
 	@scripts/install-packages clang-format-14
