@@ -17,9 +17,9 @@ constexpr std::size_t kLong = 1024;
 constexpr std::size_t kShort = 16;
 constexpr std::size_t kPlane = kLong + 16;  // so that the planes do not share cache sets
 
-constexpr host::Size kSmall{4096, 2048};   // of which one line stays in the first cache
-constexpr host::Size kLarge{8192, 16384};  // 512 MiB, of which each call reads another line
-constexpr host::Size kVolume{4096, 256, 8};
+constexpr host::Size kSmall{4100, 2050};   // of which one line stays in the first cache
+constexpr host::Size kLarge{8200, 16400};  // 513 MiB, of which each call reads another line
+constexpr host::Size kVolume{1030, 250, 8};
 
 // By their codes.
 enum Sampler : unsigned {

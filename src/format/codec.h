@@ -14,12 +14,19 @@ using Pixel = int32_t;
 // A Pixel in each lane.
 using Pixels = I32x4;
 
+// The two pixels that each of four samples blends along a row.
+struct PixelPairs {
+  Pixels first;
+  Pixels second;
+};
+
 template <class Colour>
 Colour decode(Pixel pixel) {
-  if constexpr (std::is_same_v<Colour, U32x4>)
-    return zeroExtend(pixel);
-  else
+  if constexpr (std::is_same_v<Colour, U32x4>) {
+    return zeroExtend<0>(Pixels{pixel});
+  } else {
     return __builtin_convertvector(signExtend<0>(Pixels{pixel}), Colour);
+  }
 }
 
 const WriteConstants& writeConstants(const ImageDescriptor& image) {

@@ -65,7 +65,7 @@ Pixels loadRun(Address first) {
 
 template <int Step>
 PixelPairs loadPairRun(Address first) {
-  if constexpr (Step == 1 || Step == -1) {
+  if constexpr (Step == 1) {
     return {loadRun<Step>(first), loadRun<Step>(first + kPixelBytes)};
   } else if constexpr (Step == 2) {
     return deinterleave(load<Pixels>(first), load<Pixels>(first + sizeof(Pixels)));

@@ -1,5 +1,5 @@
 // From coordinates to texel indices, lane by lane. A single-pixel read passes (x, y, z) with each
-// lane's own axis; a wide read passes four x with the x axis in every lane.
+// lane's own axis, a wide read passes four x and four y; the rules do not care which.
 //
 // Whatever the coordinate, an index comes out inside the image, with two exceptions: under `clamp`
 // a negative index stands for the border, and `clamp_none` trusts its caller.
@@ -20,118 +20,160 @@ constexpr bool kIsLinear = S.filterMode == FilterMode::linear;
 template <SamplerIndex S>
 constexpr bool kIsNormalized = S.normalizedCoords == Coords::normalized;
 
-struct Axis {
-  F32x4 extent;
-  I32x4 maxIndex;
+// The size of each lane's axis.
+template <class F>
+struct Axes {
+  F extent;
+  Ints<F> maxIndex;
+
+  [[nodiscard]] F last() const { return extent - 1.0f; }
 };
 
-Axis allAxes(const ImageDescriptor& image) { return {image.extent, image.maxIndex}; }
-
-template <int K>
-Axis axis(const ImageDescriptor& image) {
-  return {shuffle<K, K, K, K>(image.extent), shuffle<K, K, K, K>(image.maxIndex)};
+template <int... Lanes>
+auto axesOf(const ImageDescriptor& image) {
+  const auto extent = shuffle<Lanes...>(image.extent);
+  return Axes<decltype(+extent)>{extent, shuffle<Lanes...>(image.maxIndex)};
 }
+
+Axes<F32x4> axesXYZ(const ImageDescriptor& image) { return {image.extent, image.maxIndex}; }
+Axes<F32x4> axisX(const ImageDescriptor& image) { return axesOf<0, 0, 0, 0>(image); }
+Axes<F32x4> axisY(const ImageDescriptor& image) { return axesOf<1, 1, 1, 1>(image); }
+Axes<F32x4> axisZ(const ImageDescriptor& image) { return axesOf<2, 2, 2, 2>(image); }
+Axes<F32x8> axesXY(const ImageDescriptor& image) { return axesOf<0, 0, 0, 0, 1, 1, 1, 1>(image); }
 
 // The coordinate in texels. The repeating modes fold it into [0, extent], or NaN if not finite.
-template <SamplerIndex S>
-F32x4 scaled(F32x4 coordinate, Axis axis) {
+template <SamplerIndex S, class F>
+F scaled(F coordinate, Axes<F> axes) {
   if constexpr (S.addressMode == clamp_repeat) {
-    return axis.extent * (coordinate - floor(coordinate));
+    return axes.extent * (coordinate - floor(coordinate));
   } else if constexpr (S.addressMode == clamp_mirrored_repeat) {
-    const F32x4 periods = rint(coordinate * 0.5f);
-    return axis.extent * abs(coordinate - (periods + periods));
+    const F periods = rint(coordinate * 0.5f);
+    return axes.extent * abs(coordinate - (periods + periods));
   } else {
-    return kIsNormalized<S> ? axis.extent * coordinate : coordinate;
+    return kIsNormalized<S> ? axes.extent * coordinate : coordinate;
   }
 }
 
-template <SamplerIndex S>
-I32x4 nearestIndex(F32x4 coordinate, Axis axis) {
-  const F32x4 position = scaled<S>(coordinate, axis);
+// The far end of a period is the start of the next. A NaN goes there too.
+template <class F>
+F wrapAtEnd(F position, Axes<F> axes) {
+  return keepBits(position, position < axes.extent);
+}
+
+template <SamplerIndex S, class F>
+Ints<F> nearestIndex(F coordinate, Axes<F> axes) {
+  const F position = scaled<S>(coordinate, axes);
   if constexpr (S.addressMode == clamp_none) {
-    return truncate(min(position, axis.extent - 1.0f));
+    return truncate(min(position, axes.last()));
   } else if constexpr (S.addressMode == clamp) {
     // A NaN fails both tests, but truncates to a negative number.
-    return truncate(position) | (position < 0.0f) | (position >= axis.extent);
+    return truncate(position) | (position < 0.0f) | (position >= axes.extent);
   } else if constexpr (S.addressMode == clamp_repeat) {
-    return truncate(position) & (position < axis.extent);
+    return truncate(wrapAtEnd(position, axes));
   } else {
-    return truncate(clampTo(position, axis.extent - 1.0f));
+    return truncate(clampTo(position, axes.last()));
   }
 }
 
-I32x4 markBeyond(I32x4 index, Axis axis) { return index | (index > axis.maxIndex); }
+template <class F>
+Ints<F> markBeyond(Ints<F> index, Axes<F> axes) {
+  return index | (index > axes.maxIndex);
+}
 
 template <SamplerIndex S>
-I32x4 nearestIndex(I32x4 coordinate, Axis axis) {
-  if constexpr (S.addressMode == clamp) return markBeyond(coordinate, axis);
-  if constexpr (S.addressMode == clamp_edge) return clampTo(coordinate, axis.maxIndex);
+I32x4 nearestIndex(I32x4 coordinate, Axes<F32x4> axes) {
+  if constexpr (S.addressMode == clamp) return markBeyond(coordinate, axes);
+  if constexpr (S.addressMode == clamp_edge) return clampTo(coordinate, axes.maxIndex);
   return coordinate;
 }
 
 // An array's layer is never scaled and always clamped. The bounds are whole numbers, so clamping
 // before rounding gives the same layer as clamping after.
-I32x4 layerIndex(F32x4 layer, Axis axis) { return roundToInt(clampTo(layer, axis.extent - 1.0f)); }
-I32x4 layerIndex(I32x4 layer, Axis axis) { return clampTo(layer, axis.maxIndex); }
+I32x4 layerIndex(F32x4 layer, Axes<F32x4> axes) { return roundToInt(clampTo(layer, axes.last())); }
+I32x4 layerIndex(I32x4 layer, Axes<F32x4> axes) { return clampTo(layer, axes.maxIndex); }
 
 // The two texels that the linear filter blends along one axis, and the weight of the second.
 // A pair is collapsed when both are the same texel, as on a texel's centre, and open otherwise.
-struct TexelPairs {
-  I32x4 first;
-  I32x4 second;
-  F32x4 fraction;
+template <class F>
+struct PairsOf {
+  Ints<F> first;
+  Ints<F> second;
+  F fraction;
 };
 
-// `centres` counts texels from the centre of the first, and `whole` is its floor.
-TexelPairs pairsAround(F32x4 centres, F32x4 whole) {
-  const I32x4 first = truncate(whole);
+using TexelPairs = PairsOf<F32x4>;
+
+// In the functions below, `centres` is a position in texels counted from the centre of texel 0.
+
+template <class F>
+Ints<F> isBetweenCentres(F centres, Axes<F> axes) {
+  return (centres >= 0.0f) & (centres <= axes.last());
+}
+
+// `whole` and `first` are both the floor of `centres`.
+template <class F>
+PairsOf<F> pairsAround(F centres, F whole, Ints<F> first) {
   return {first, first - (whole != centres), centres - whole};
 }
 
-bool allCollapsed(const TexelPairs& pairs) { return all(pairs.second == pairs.first); }
-bool allAdjacent(const TexelPairs& pairs) { return all(pairs.second - pairs.first == 1); }
-
-// For indices from -1 to maxIndex + 1.
-I32x4 wrap(I32x4 index, Axis axis) {
-  return (index < 0 ? axis.maxIndex : index) & ~(index > axis.maxIndex);
+// Between the outermost centres all address modes agree, and the floor is a mere truncation.
+template <class F>
+PairsOf<F> innerPairs(F centres) {
+  return pairsAround(centres, toFloat(truncate(centres)), truncate(centres));
 }
 
-template <SamplerIndex S>
-TexelPairs texelPairs(F32x4 coordinate, Axis axis) {
-  const F32x4 centres = scaled<S>(coordinate, axis) - 0.5f;
-  if constexpr (S.addressMode == clamp_none) {
-    return pairsAround(centres, floorOfSmall(centres));
-  } else if constexpr (S.addressMode == clamp) {
-    const auto [first, second, fraction] = pairsAround(centres, floor(centres));
-    return {markBeyond(first, axis), markBeyond(second, axis), fraction};
-  } else if constexpr (S.addressMode == clamp_repeat) {
-    // The bound is there to catch NaN. From 2^23 texels on, subtracting the half can round back up
-    // to the extent, so the first index too may need wrapping at the far end.
-    const F32x4 bounded = max(centres, splat(-0.5f));
-    const auto [first, second, fraction] = pairsAround(bounded, floorOfSmall(bounded));
-    return {wrap(first, axis), second & ~(second > axis.maxIndex), fraction};
-  } else {
+// Indices of any size. One that does not fit, or a NaN, comes out negative.
+template <class F>
+PairsOf<F> unboundedPairs(F centres) {
+  return pairsAround(centres, floor(centres), truncate(floor(centres)));
+}
+
+template <SamplerIndex S, class F>
+PairsOf<F> texelPairs(F coordinate, Axes<F> axes) {
+  const F centres = scaled<S>(coordinate, axes) - 0.5f;
+  if constexpr (S.addressMode == clamp_edge || S.addressMode == clamp_mirrored_repeat) {
     // Beyond the outermost centres both texels are the edge texel and the fraction is of no
     // account, so one clamp of the position does the work of clamping both indices.
-    const F32x4 inside = clampTo(centres, toFloat(axis.maxIndex));
-    return pairsAround(inside, toFloat(truncate(inside)));
+    return innerPairs(clampTo(centres, axes.last()));
+  }
+  if (all(isBetweenCentres(centres, axes))) [[likely]]
+    return innerPairs(centres);
+
+  if constexpr (S.addressMode == clamp_repeat) {
+    // From 2^23 texels on, subtracting the half can round back up to the extent.
+    const auto [first, second, fraction] = unboundedPairs(wrapAtEnd(centres, axes));
+    return {first < 0 ? axes.maxIndex : first, second > axes.maxIndex ? Ints<F>{} : second,
+            fraction};
+  } else if constexpr (S.addressMode == clamp) {
+    const auto [first, second, fraction] = unboundedPairs(centres);
+    return {markBeyond(first, axes), markBeyond(second, axes), fraction};
+  } else {
+    return unboundedPairs(centres);
   }
 }
 
-// Under `clamp`, whether a sample's texels on this axis all lie in the border, or none does. This
-// is cheaper to tell from the position than from the indices. A NaN is neither.
-template <SamplerIndex S>
-Mask onlyBorder(F32x4 coordinate, Axis axis) {
-  const F32x4 position = scaled<S>(coordinate, axis);
-  if constexpr (!kIsLinear<S>) return (position < 0.0f) | (position >= axis.extent);
-  return (position - 0.5f <= -1.0f) | (position - 0.5f >= axis.extent);
+template <int K>
+TexelPairs quad(const PairsOf<F32x8>& pairs) {
+  return {quad<K>(pairs.first), quad<K>(pairs.second), quad<K>(pairs.fraction)};
 }
 
-template <SamplerIndex S>
-Mask noBorder(F32x4 coordinate, Axis axis) {
-  const F32x4 position = scaled<S>(coordinate, axis);
-  if constexpr (!kIsLinear<S>) return (position >= 0.0f) & (position < axis.extent);
-  return (position >= 0.5f) & (position - 0.5f <= axis.extent - 1.0f);
+Mask isCollapsed(const TexelPairs& pairs) { return pairs.second == pairs.first; }
+Mask isAdjacent(const TexelPairs& pairs) { return pairs.second - pairs.first == 1; }
+
+// Under `clamp`, whether a sample's texels on an axis all lie in the border, or none does. This is
+// cheaper to tell from the position than from the indices. A NaN is neither.
+template <SamplerIndex S, class F>
+Ints<F> onlyBorder(F coordinate, Axes<F> axes) {
+  const F position = scaled<S>(coordinate, axes);
+  if constexpr (!kIsLinear<S>) return (position < 0.0f) | (position >= axes.extent);
+  return (position - 0.5f <= -1.0f) | (position - 0.5f >= axes.extent);
+}
+
+template <SamplerIndex S, class F>
+Ints<F> noBorder(F coordinate, Axes<F> axes) {
+  const F position = scaled<S>(coordinate, axes);
+  if constexpr (!kIsLinear<S>) return (position >= 0.0f) & (position < axes.extent);
+  return isBetweenCentres(position - 0.5f, axes);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "format/codec.h"
+#include "simd/biased_floats.h"
 
 #if UNIT_IS_TRANSPOSED
 #define LAYOUT_NAME transposed
@@ -36,21 +37,15 @@ BiasedFloats decodeBiased(Pixels pixels) {
   return kTransposed ? bytesByPlace(pixels) : bytesInOrder(pixels);
 }
 
-Group decodeGroup(Pixels pixels) {
-  const auto [floats, bias] = decodeBiased(pixels);
-  return floats - bias;
+// decodeBiased(pixels), where these are the last sample of `before` and the first three of `after`.
+// Whole colours are simply handed on, but channels are cheaper to decode again than to shift.
+BiasedFloats decodeBetween(BiasedFloats before, BiasedFloats after, Pixels pixels) {
+  if constexpr (kTransposed) return decodeBiased(pixels);
+  const Group next = after.floats;
+  return {join(quad<3>(before.floats), quad<0>(next), quad<1>(next), quad<2>(next)), after.bias};
 }
 
-struct PixelPairs {
-  Pixels first;
-  Pixels second;
-};
-
-// lerp(decodeGroup(first), decodeGroup(second), weight), but the bias cancels in the difference.
-Group lerp(PixelPairs pairs, Group weight) {
-  const auto [first, bias] = decodeBiased(pairs.first);
-  return (first - bias) + weight * (decodeBiased(pairs.second).floats - first);
-}
+Group decodeGroup(Pixels pixels) { return decodeBiased(pixels).exact(); }
 
 Pixels encodeGroup(Group group, F32x4 upper) {
   const I8x16 bytes = narrow(quantize(quad<0>(group), upper), quantize(quad<1>(group), upper),
@@ -65,17 +60,13 @@ struct Samples {
 
   // Where the k-th four floats of the group that starts at sample `first` lie.
   [[nodiscard]] Float* quadAt(size_t first, size_t k) const {
-    if constexpr (kTransposed)
-      return planes[k] + first;
-    else
-      return planes[0] + 4 * (first + k);
+    if constexpr (kTransposed) return planes[k] + first;
+    return planes[0] + 4 * (first + k);
   }
 
   [[nodiscard]] F32x4 loadColour(size_t i) const {
-    if constexpr (kTransposed)
-      return F32x4{*quadAt(i, 0), *quadAt(i, 1), *quadAt(i, 2), *quadAt(i, 3)};
-    else
-      return load<F32x4>(quadAt(i, 0));
+    if constexpr (!kTransposed) return load<F32x4>(quadAt(i, 0));
+    return F32x4{*quadAt(i, 0), *quadAt(i, 1), *quadAt(i, 2), *quadAt(i, 3)};
   }
 
   [[nodiscard]] Group loadGroup(size_t group) const {
@@ -95,6 +86,7 @@ struct Samples {
   }
 };
 
+// Eight samples in the same layout.
 EightWideResult<kLevel> joinGroups(Group low, Group high) {
   struct {
     Group first, second;

@@ -1,4 +1,5 @@
 // Lane-wise arithmetic that the language's operators do not give, or not with defined results.
+// F is F32x4 or F32x8.
 #pragma once
 
 #include <immintrin.h>
@@ -9,10 +10,7 @@
 namespace sint8_rgba {
 namespace {
 
-// A NaN value yields the bound.
-F32x4 min(F32x4 value, F32x4 bound) { return _mm_min_ps(value, bound); }
-F32x4 max(F32x4 value, F32x4 bound) { return _mm_max_ps(value, bound); }
-
+// On floats these are minps and maxps to the letter: a NaN value yields the bound.
 template <class T>
 T min(T value, T bound) {
   return value < bound ? value : bound;
@@ -29,8 +27,15 @@ T clampTo(T value, T upper) {
   return max(min(value, upper), T{});
 }
 
-F32x4 keepBits(F32x4 v, I32x4 bits) { return bitCast<F32x4>(bitCast<I32x4>(v) & bits); }
-F32x4 abs(F32x4 v) { return keepBits(v, splat(INT32_MAX)); }
+template <class F>
+F keepBits(F v, Ints<F> bits) {
+  return bitCast<F>(bitCast<Ints<F>>(v) & bits);
+}
+
+template <class F>
+F abs(F v) {
+  return keepBits(v, Ints<F>{} + INT32_MAX);
+}
 
 Mask isNumber(F32x4 v) { return bitCast<Mask>(_mm_cmpord_ps(v, v)); }
 
@@ -39,31 +44,45 @@ int signBits(I32x4 v) { return _mm_movemask_ps(bitCast<F32x4>(v)); }
 bool any(Mask mask) { return signBits(mask) != 0; }
 bool all(Mask mask) { return signBits(mask) == 0b1111; }
 
+F32x4 toFloat(I32x4 v) { return __builtin_convertvector(v, F32x4); }
+F32x8 toFloat(I32x8 v) { return __builtin_convertvector(v, F32x8); }
+
 // Both yield INT32_MIN for a NaN and for any value that does not fit.
 I32x4 truncate(F32x4 v) { return bitCast<I32x4>(_mm_cvttps_epi32(v)); }
 I32x4 roundToInt(F32x4 v) { return bitCast<I32x4>(_mm_cvtps_epi32(v)); }
 
-F32x4 toFloat(I32x4 v) { return __builtin_convertvector(v, F32x4); }
-
-// floor and rint are exact for every value; floorOfSmall only where the result fits an int32.
+// floor and rint are exact for every value.
 #ifdef __SSE4_1__
 
 F32x4 floor(F32x4 v) { return _mm_round_ps(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC); }
 F32x4 rint(F32x4 v) { return _mm_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC); }
-F32x4 floorOfSmall(F32x4 v) { return floor(v); }
 
 #else
-
-F32x4 floorOfSmall(F32x4 v) {
-  const F32x4 truncated = toFloat(truncate(v));
-  return truncated - keepBits(splat(1.0f), v < truncated);
-}
 
 // From 2^23 on a float has no fraction bits, and may not survive the trip through an int.
 Mask canHaveFraction(F32x4 v) { return abs(v) < 0x1p23f; }
 
-F32x4 floor(F32x4 v) { return canHaveFraction(v) ? floorOfSmall(v) : v; }
+F32x4 floor(F32x4 v) {
+  const F32x4 truncated = canHaveFraction(v) ? toFloat(truncate(v)) : v;
+  return truncated - keepBits(splat(1.0f), v < truncated);
+}
 F32x4 rint(F32x4 v) { return canHaveFraction(v) ? toFloat(roundToInt(v)) : v; }
+
+#endif
+
+#ifdef __AVX__
+
+I32x8 truncate(F32x8 v) { return bitCast<I32x8>(_mm256_cvttps_epi32(v)); }
+F32x8 floor(F32x8 v) { return _mm256_round_ps(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC); }
+F32x8 rint(F32x8 v) { return _mm256_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC); }
+bool all(I32x8 mask) { return _mm256_movemask_ps(bitCast<F32x8>(mask)) == 0xFF; }
+
+#else
+
+I32x8 truncate(F32x8 v) { return join(truncate(quad<0>(v)), truncate(quad<1>(v))); }
+F32x8 floor(F32x8 v) { return join(floor(quad<0>(v)), floor(quad<1>(v))); }
+F32x8 rint(F32x8 v) { return join(rint(quad<0>(v)), rint(quad<1>(v))); }
+bool all(I32x8 mask) { return all(quad<0>(mask) & quad<1>(mask)); }
 
 #endif
 

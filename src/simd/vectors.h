@@ -3,17 +3,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "sint8_rgba/entries.h"
 
 namespace sint8_rgba {
 namespace {
 
-using std::int32_t, std::int64_t, std::size_t, std::uint32_t, std::uint8_t;
+using std::int32_t, std::int64_t, std::size_t, std::uint32_t;
+
+using I32x8 = int32_t __attribute__((vector_size(32)));
 
 // Four registers, or two with AVX; the compiler splits the arithmetic.
 using F32x16 = FourWideResult;
 using I32x16 = int32_t __attribute__((vector_size(64)));
+
+// As many ints as F has floats.
+template <class F>
+using Ints = std::conditional_t<sizeof(F) == sizeof(I32x4), I32x4, I32x8>;
 
 // What a comparison yields: all ones, which is -1, in the lanes where it holds.
 using Mask = I32x4;
@@ -51,7 +58,7 @@ I32x4 splat(int32_t value) { return I32x4{value, value, value, value}; }
 
 // Lanes 4 K to 4 K + 3.
 template <int K, class V>
-F32x4 quad(V v) {
+auto quad(V v) {
   return shuffle<4 * K, 4 * K + 1, 4 * K + 2, 4 * K + 3>(v);
 }
 

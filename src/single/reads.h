@@ -24,14 +24,14 @@ constexpr ImageKind k2dArray{2, true};
 template <ImageKind K, class Coordinates>
 Texels texelsAt(const ImageDescriptor& image, Coordinates at) {
   Texels texels(image);
-  if constexpr (K.hasLayers) texels.origin = texels.at(0, 0, layerIndex(at, allAxes(image))[2]);
+  if constexpr (K.hasLayers) texels.origin = texels.at(0, 0, layerIndex(at, axesXYZ(image))[2]);
   return texels;
 }
 
 template <ImageKind K, class Colour, SamplerIndex S, class Coordinates>
 Colour readNearest(const ImageDescriptor& image, Coordinates at) {
   constexpr int kAxisLanes = (1 << K.axes) - 1;
-  const I32x4 index = nearestIndex<S>(at, allAxes(image));
+  const I32x4 index = nearestIndex<S>(at, axesXYZ(image));
   if (kHasBorder<S> && (signBits(index) & kAxisLanes) != 0) return Colour{};
   const Address texel = texelsAt<K>(image, at).at(index[0], index[1], K.axes == 3 ? index[2] : 0);
   return decode<Colour>(load<Pixel>(texel));
@@ -57,7 +57,9 @@ F32x4 blendAxes(const Texels& texels, Address corner, TexelPairs pairs) {
 
 template <ImageKind K, SamplerIndex S>
 F32x4 readLinear(const ImageDescriptor& image, F32x4 at) {
-  const TexelPairs pairs = texelPairs<S>(at, allAxes(image));
+  // Spare lanes copy a real axis, or they would keep the rules off their quick path.
+  constexpr int kZ = K.axes == 3 ? 2 : 0;
+  const TexelPairs pairs = texelPairs<S>(shuffle<0, 1, kZ, 1>(at), axesOf<0, 1, kZ, 1>(image));
   const Texels texels = texelsAt<K>(image, at);
   if constexpr (K.axes == 1) {
     // These entries exist so that y cannot fade a 1D image into the border. It still selects the
@@ -72,10 +74,11 @@ F32x4 readLinear(const ImageDescriptor& image, F32x4 at) {
 
 template <ImageKind K, class Colour, SamplerIndex S, class Coordinates>
 Colour readPixel(const ImageDescriptor& image, Coordinates at) {
-  if constexpr (kIsLinear<S>)
+  if constexpr (kIsLinear<S>) {
     return readLinear<K, S>(image, at);
-  else
+  } else {
     return readNearest<K, Colour, S>(image, at);
+  }
 }
 
 }  // namespace

@@ -13,10 +13,11 @@ namespace {
 template <int Axes, class Colour>
 void writePixel(const ImageDescriptor& image, Colour colour, I32x4 at) {
   const Address texel = Texels(image).at(at[0], at[1], Axes == 3 ? at[2] : 0);
-  if constexpr (std::is_same_v<Colour, F32x4>)
+  if constexpr (std::is_same_v<Colour, F32x4>) {
     store(texel, encode(colour, writeConstants(image).singleUpper));
-  else
+  } else {
     store(texel, encode(colour));
+  }
 }
 
 void convertPixel(const void* colour, void* pixel) { store(pixel, encode(load<I32x4>(colour))); }

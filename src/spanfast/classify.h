@@ -36,7 +36,7 @@ void readBilinearSpan(Span span) {
   const Mask isWhole = isInt32(span.step) & isInt32(texel) &
                        passesPhaseGuard(*span.image, phase, span.indexOf(span.count - 1));
   // Fractional steps, horizontal or not, keep the values of the generic span read, and its loops.
-  if ((signBits(isWhole) & 0b11) != 0b11 || !span.hasExactIndices())
+  if ((signBits(~isWhole) & kLanesXY) != 0 || !span.hasExactIndices())
     return readGenericSpan<S>(span);
 
   const auto wholeAxis = [&](int lane) {

@@ -44,8 +44,8 @@ void readOverhang(const Interior& interior, bool backward) {
 // When one of the two rows is border, the kernels read the other alone and this does the rest.
 void blendWithBorderRow(Samples<float> out, Groups groups, const TexelPairs& rows) {
   const bool borderAbove = rows.first[0] < 0;
-  storeGroups(out, groups, [&](size_t group) {
-    const Group row = out.loadGroup(group);
+  storeGroups(out, groups, [&](size_t i) {
+    const Group row = out.loadGroup(groups.begin + i);
     return lerp(borderAbove ? Group{} : row, borderAbove ? row : Group{}, spread(rows.fraction));
   });
 }
@@ -68,7 +68,7 @@ void readHorizontalInterior(const Span& span, const WholeAxis& x, const TexelPai
         .rowPhase = rows.fraction[0],
     };
   };
-  const bool overhangs = kTransposed && x.farthest(groups.end - 1) == x.size;
+  const bool overhangs = x.farthest(groups.end - 1) == x.size;
   readAlongRow(interiorOf({groups.begin, groups.end - overhangs}), x.step);
   if (overhangs) readOverhang<S>(interiorOf({groups.end - 1, groups.end}), x.step < 0);
   if (hasBorderRow) blendWithBorderRow(span.out, groups, rows);
@@ -86,7 +86,7 @@ void fillBeyondEdge(const Span& span, Groups groups) {
 template <SamplerIndex S>
 void readHorizontalRun(const Span& span, const WholeAxis& x) {
   const size_t groups = span.groups();
-  const TexelPairs rows = texelPairs<S>(splat(span.origin[1]), axis<1>(*span.image));
+  const TexelPairs rows = texelPairs<S>(splat(span.origin[1]), axisY(*span.image));
   // A y just above -0.5 gets past the all-outside test and still rounds to the border row.
   if (rows.first[0] < 0 && rows.second[0] < 0) return fill(span, {0, groups}, F32x4{});
 

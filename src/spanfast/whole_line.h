@@ -2,7 +2,7 @@
 // phases, so integers alone tell which texels a sample reads and where the line crosses the edges.
 #pragma once
 
-#include "wide2d/span_reads.h"
+#include "wide2d/generic_span.h"
 
 namespace sint8_rgba {
 namespace {

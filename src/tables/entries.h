@@ -7,7 +7,7 @@
 #include "spanfast/classify.h"
 #include "tables/names.h"
 #include "wide2d/four_wide.h"
-#include "wide2d/span_reads.h"
+#include "wide2d/unit_step_run.h"
 #include "wide3d/four_wide.h"
 
 namespace sint8_rgba {
@@ -18,12 +18,13 @@ using Image = const ImageDescriptor*;
 template <SamplerIndex S>
 int readSpan(const Span& span) {
   if (span.groups() == 0) return 0;
-  if constexpr (kHasFastPaths<S>)
+  if constexpr (kHasFastPaths<S>) {
     readBilinearSpan<S>(span);
-  else if constexpr (kHasBorder<S> && !kIsLinear<S>)
+  } else if constexpr (kHasBorder<S> && !kIsLinear<S>) {
     readNearestBorderSpan<S>(span);
-  else
+  } else {
     readGenericSpan<S>(span);
+  }
   return 0;
 }
 
@@ -107,10 +108,10 @@ ENTRY(int, write_array_2d_fi_clamp_none,
   return 1;
 }
 
-// In no slot: the single read behind the edge fills of the bilinear span read.
+// In no slot either. It is the read that the edge fills of the bilinear span read have inlined.
 ENTRY([[gnu::used]] F32x4, read_2d_ff_unnormalized_linear_clamp_edge, (Image image, F32x4 at)) {
-  return readLinear<k2d, SamplerIndex{Coords::unnormalized, FilterMode::linear, clamp_edge}>(*image,
-                                                                                             at);
+  constexpr SamplerIndex S{Coords::unnormalized, FilterMode::linear, clamp_edge};
+  return readLinear<k2d, S>(*image, at);
 }
 
 #endif

@@ -11,123 +11,91 @@ namespace {
 
 constexpr size_t kBatchGroups = 16;
 
-template <class ReadBatch>
-void inBatches(Groups groups, ReadBatch readBatch) {
+// Calls first(i, positions) for the i-th group of a batch, then second(batch), batch after batch.
+template <class FirstPass, class SecondPass>
+void inTwoPasses(const Span& span, Groups groups, FirstPass first, SecondPass second) {
+  Walk walk(span, groups.begin);
   for (size_t begin = groups.begin; begin < groups.end; begin += kBatchGroups) {
-    readBatch(Groups{begin, min(begin + kBatchGroups, groups.end)});
+    const Groups batch{begin, min(begin + kBatchGroups, groups.end)};
+    for (size_t i = 0; i < batch.size(); ++i, walk.next()) first(i, walk.xy());
+    second(batch);
   }
 }
 
 template <SamplerIndex S>
 void readNearestGroups(const Span& span, Groups groups) {
   const Texels texels(*span.image);
-  const Axis xAxis = axis<0>(*span.image);
-  const Axis yAxis = axis<1>(*span.image);
-  Walk walk(span, groups.begin);
-  inBatches(groups, [&](Groups batch) {
-    I32x4 columns[kBatchGroups];
-    I32x4 rows[kBatchGroups];
-    for (size_t i = 0; i < batch.end - batch.begin; ++i, walk.next()) {
-      columns[i] = nearestIndex<S>(walk.x(), xAxis);
-      rows[i] = nearestIndex<S>(walk.y(), yAxis);
-    }
-    storeGroups(span.out, batch, [&](size_t group) {
-      const size_t i = group - batch.begin;
+  const Axes axes = axesXY(*span.image);
+  I32x4 columns[kBatchGroups];
+  I32x4 rows[kBatchGroups];
+  const auto index = [&](size_t i, F32x8 xy) {
+    const I32x8 indices = nearestIndex<S>(xy, axes);
+    columns[i] = quad<0>(indices);
+    rows[i] = quad<1>(indices);
+  };
+  inTwoPasses(span, groups, index, [&](Groups batch) {
+    storeGroups(span.out, batch, [&](size_t i) {
       return decodeGroup(gather(rowsOf(texels, rows[i]).plus(columns[i], kPixelBytes)));
     });
   });
 }
 
-// The texel pairs of a batch on one axis.
-class PairBatch {
- public:
-  template <SamplerIndex S, class Coordinates>
-  void plan(size_t groups, Axis axis, Coordinates nextCoordinates) {
-    I32x4 inAllGaps = splat(-1);
-    I32x4 inAnyGap{};
-    for (size_t i = 0; i < groups; ++i) {
-      const TexelPairs pairs = texelPairs<S>(nextCoordinates(), axis);
-      pairs_[i] = pairs;
-      inAllGaps &= pairs.second - pairs.first;
-      inAnyGap |= pairs.second - pairs.first;
-    }
-    pairing = all(inAnyGap == 0)                        ? Pairing::collapsed
-              : all((inAllGaps == 1) & (inAnyGap == 1)) ? Pairing::adjacent
-                                                        : Pairing::mixed;
-  }
-  const TexelPairs& operator[](size_t i) const { return pairs_[i]; }
-  Pairing pairing;
-
- private:
-  TexelPairs pairs_[kBatchGroups];
-};
-
-[[gnu::noinline]] void blendSlanted(const Span& span, Groups batch, const PairBatch& columns,
-                                    const PairBatch& rows) {
+// The linear filter's second pass does not depend on the sampler, so all of them share it.
+[[gnu::noinline]] void blendSlanted(const Span& span, Groups batch, const TexelPairs* columns,
+                                    const TexelPairs* rows) {
   const Texels texels(*span.image);
-  if (columns.pairing == Pairing::adjacent && rows.pairing == Pairing::adjacent) {
-    return storeGroups(span.out, batch, [&](size_t group) {
-      const size_t i = group - batch.begin;
-      return blendSquares(rowsOf(texels, rows[i].first).plus(columns[i].first, kPixelBytes),
-                          texels.pitch[1], columns[i].fraction, rows[i].fraction);
-    });
-  }
-  storeGroups(span.out, batch, [&](size_t group) {
-    const size_t i = group - batch.begin;
-    return blendPairs(rows[i], [&](const I32x4& row) {
+  storeGroups(span.out, batch, [&](size_t i) {
+    return blendPairs(rows[i], [&](I32x4 row) {
       return blendColumns<Pairing::mixed>(rowsOf(texels, row), columns[i]);
     });
   });
 }
 
+template <SamplerIndex S>
+void readSlantedGroups(const Span& span, Groups groups) {
+  const Axes axes = axesXY(*span.image);
+  TexelPairs columns[kBatchGroups];
+  TexelPairs rows[kBatchGroups];
+  const auto index = [&](size_t i, F32x8 xy) {
+    const PairsOf<F32x8> pairs = texelPairs<S>(xy, axes);
+    columns[i] = quad<0>(pairs);
+    rows[i] = quad<1>(pairs);
+  };
+  inTwoPasses(span, groups, index, [&](Groups batch) { blendSlanted(span, batch, columns, rows); });
+}
+
 template <Pairing P>
-void blendLevelAs(const Span& span, Groups batch, const PairBatch& columns,
-                  const TexelPairs& rows) {
+[[gnu::noinline]] void blendHorizontal(const Span& span, Groups batch, const TexelPairs* columns,
+                                       const TexelPairs& rows) {
   const Texels texels(*span.image);
   const Addresses top = Addresses::all(texels.at(0, rows.first[0]));
   const Addresses bottom = Addresses::all(texels.at(0, rows.second[0]));
   const Group weight = spread(splat(rows.fraction[0]));
-  if (allCollapsed(rows)) {
-    return storeGroups(span.out, batch, [&](size_t group) {
-      return blendColumns<P>(top, columns[group - batch.begin]);
+  if (all(isCollapsed(rows))) {
+    storeGroups(span.out, batch, [&](size_t i) { return blendColumns<P>(top, columns[i]); });
+  } else {
+    storeGroups(span.out, batch, [&](size_t i) {
+      return lerp(blendColumns<P>(top, columns[i]), blendColumns<P>(bottom, columns[i]), weight);
     });
   }
-  storeGroups(span.out, batch, [&](size_t group) {
-    const TexelPairs& c = columns[group - batch.begin];
-    return lerp(blendColumns<P>(top, c), blendColumns<P>(bottom, c), weight);
-  });
 }
 
-[[gnu::noinline]] void blendLevel(const Span& span, Groups batch, const PairBatch& columns,
-                                  const TexelPairs& rows) {
-  switch (columns.pairing) {
-    case Pairing::collapsed: return blendLevelAs<Pairing::collapsed>(span, batch, columns, rows);
-    case Pairing::adjacent: return blendLevelAs<Pairing::adjacent>(span, batch, columns, rows);
-    case Pairing::mixed: return blendLevelAs<Pairing::mixed>(span, batch, columns, rows);
-  }
-}
-
+// All samples share their rows, whatever the step along them.
 template <SamplerIndex S>
-void readLinearGroups(const Span& span, Groups groups) {
-  Walk xs(span, groups.begin);
-  Walk ys(span, groups.begin);
-  inBatches(groups, [&](Groups batch) {
-    PairBatch columns;
-    columns.plan<S>(batch.end - batch.begin, axis<0>(*span.image), [&] {
-      F32x4 x = xs.x();
-      xs.next();
-      return x;
-    });
-    if (span.step[1] == 0)
-      return blendLevel(span, batch, columns,
-                        texelPairs<S>(splat(span.origin[1]), axis<1>(*span.image)));
-    PairBatch rows;
-    rows.plan<S>(batch.end - batch.begin, axis<1>(*span.image), [&] {
-      F32x4 y = ys.y();
-      ys.next();
-      return y;
-    });
-    blendSlanted(span, batch, columns, rows);
+void readHorizontalGroups(const Span& span, Groups groups) {
+  const TexelPairs rows = texelPairs<S>(splat(span.origin[1]), axisY(*span.image));
+  const Axes axis = axisX(*span.image);
+  TexelPairs columns[kBatchGroups];
+  Mask open{};
+  const auto index = [&](size_t i, F32x8 xy) {
+    columns[i] = texelPairs<S>(quad<0>(xy), axis);
+    open |= ~isCollapsed(columns[i]);
+  };
+  inTwoPasses(span, groups, index, [&](Groups batch) {
+    const auto blend =
+        any(open) ? blendHorizontal<Pairing::mixed> : blendHorizontal<Pairing::collapsed>;
+    blend(span, batch, columns, rows);
+    open = Mask{};
   });
 }
 

@@ -9,7 +9,7 @@
 namespace sint8_rgba {
 namespace {
 
-// What a set of column pairs has in common, which decides how they can be loaded.
+// What a set of column pairs is known to have in common, which decides how they can be loaded.
 enum class Pairing { collapsed, adjacent, mixed };
 
 template <Pairing P>
@@ -30,14 +30,8 @@ Group blendPairs(const TexelPairs& pairs, ValueAt valueAt) {
 template <class ValueAt>
 Group blendPairsOrSkip(const TexelPairs& pairs, ValueAt valueAt) {
   const Group first = valueAt(pairs.first);
-  return allCollapsed(pairs) ? first : lerp(first, valueAt(pairs.second), spread(pairs.fraction));
-}
-
-// For samples whose texels are all squares of two by two, so that one address each will do.
-Group blendSquares(Addresses corner, Address rowPitch, F32x4 columnFraction, F32x4 rowFraction) {
-  const Group weight = spread(columnFraction);
-  return lerp(lerp(gatherPairs(corner), weight), lerp(gatherPairs(corner.plus(rowPitch)), weight),
-              spread(rowFraction));
+  return all(isCollapsed(pairs)) ? first
+                                 : lerp(first, valueAt(pairs.second), spread(pairs.fraction));
 }
 
 // Negative in the lanes where a pair reaches into the border.

@@ -16,8 +16,8 @@ Mask inStep(I32x4 index) {
 template <SamplerIndex S>
 Group read4Nearest(const ImageDescriptor& image, F32x4 x, F32x4 y) {
   const Texels texels(image);
-  const I32x4 column = nearestIndex<S>(x, axis<0>(image));
-  const I32x4 row = nearestIndex<S>(y, axis<1>(image));
+  const I32x4 column = nearestIndex<S>(x, axisX(image));
+  const I32x4 row = nearestIndex<S>(y, axisY(image));
   const Addresses at = rowsOf(texels, row).plus(column, kPixelBytes);
   if (kHasBorder<S> && any(column | row)) return decodeGroup(gatherInside(at, column | row));
   if (all(inStep<1>(column) & inStep<0>(row))) return decodeGroup(loadRun<1>(at.lane[0]));
@@ -43,7 +43,7 @@ Group bilinear(const Texels& texels, const TexelPairs& columns, const TexelPairs
   const auto start = [&](I32x4 row) { return texels.at(columns.first[0], row[0]); };
   const Group weight = spread(columns.fraction);
 
-  if (allAdjacent(columns)) {
+  if (all(isAdjacent(columns))) {
     if (all(sameRows & inStep<1>(columns.first))) {
       return blendPairsOrSkip(rows,
                               [&](I32x4 row) { return lerp(loadPairRun<1>(start(row)), weight); });
@@ -54,7 +54,7 @@ Group bilinear(const Texels& texels, const TexelPairs& columns, const TexelPairs
     }
     return bilinearGather<Pairing::adjacent>(texels, columns, rows);
   }
-  if (!allCollapsed(columns)) return bilinearGather<Pairing::mixed>(texels, columns, rows);
+  if (!all(isCollapsed(columns))) return bilinearGather<Pairing::mixed>(texels, columns, rows);
   if (all(sameRows & inStep<1>(columns.first))) {
     return blendPairsOrSkip(rows, [&](I32x4 row) { return decodeGroup(loadRun<1>(start(row))); });
   }
@@ -64,8 +64,8 @@ Group bilinear(const Texels& texels, const TexelPairs& columns, const TexelPairs
 template <SamplerIndex S>
 Group read4(const ImageDescriptor& image, F32x4 x, F32x4 y) {
   if constexpr (!kIsLinear<S>) return read4Nearest<S>(image, x, y);
-  const TexelPairs columns = texelPairs<S>(x, axis<0>(image));
-  const TexelPairs rows = texelPairs<S>(y, axis<1>(image));
+  const TexelPairs columns = texelPairs<S>(x, axisX(image));
+  const TexelPairs rows = texelPairs<S>(y, axisY(image));
   if (kHasBorder<S> && any(borderMarks(columns) | borderMarks(rows))) {
     return bilinearWithBorder(Texels(image), columns, rows);
   }

@@ -6,6 +6,9 @@
 namespace sint8_rgba {
 namespace {
 
+// Those lanes of `origin` and `step` that count, as sign bits.
+constexpr int kLanesXY = 0b11;
+
 struct Span {
   const ImageDescriptor* image;
   int32_t firstIndex;
@@ -39,39 +42,48 @@ struct Groups {
   size_t begin;
   size_t end;
 
+  [[nodiscard]] size_t size() const { return end - begin; }
   [[nodiscard]] bool empty() const { return begin == end; }
 };
 
-// The positions of one group after another.
+// The positions of one group after another: four x, then four y.
 class Walk {
  public:
   Walk(const Span& span, size_t group)
-      : origin_(span.origin),
-        step_(span.step),
-        indices_(toFloat(span.indexOf(4 * group) + span.image->readConstants->laneOffsets)),
-        advance_(span.image->readConstants->groupAdvance) {}
+      : origin_(join(splat(span.origin[0]), splat(span.origin[1]))),
+        step_(join(splat(span.step[0]), splat(span.step[1]))),
+        indices_(twice(toFloat(span.indexOf(4 * group) + span.image->readConstants->laneOffsets))),
+        advance_(twice(span.image->readConstants->groupAdvance)) {}
 
-  [[nodiscard]] F32x4 x() const { return origin_[0] + step_[0] * indices_; }
-  [[nodiscard]] F32x4 y() const { return origin_[1] + step_[1] * indices_; }
+  [[nodiscard]] F32x8 xy() const { return origin_ + step_ * indices_; }
+  [[nodiscard]] F32x4 x() const { return quad<0>(xy()); }
+  [[nodiscard]] F32x4 y() const { return quad<1>(xy()); }
   void next() { indices_ += advance_; }
 
  private:
-  F32x4 origin_;
-  F32x4 step_;
-  F32x4 indices_;
-  F32x4 advance_;
+  static F32x8 twice(F32x4 v) { return join(v, v); }
+
+  F32x8 origin_;
+  F32x8 step_;
+  F32x8 indices_;
+  F32x8 advance_;
 };
 
-// Stores what valueOf(group) gives for each of the groups, in order. `out` is taken by value so
+// Stores valueOf(0), valueOf(1) and so on into the groups, in order. `out` is taken by value so
 // that no store can seem to change it.
 template <class ValueOf>
 void storeGroups(Samples<float> out, Groups groups, ValueOf valueOf) {
-  for (size_t group = groups.begin; group < groups.end; ++group)
-    out.storeGroup(group, valueOf(group));
+  for (size_t i = 0; i < groups.size(); ++i) out.storeGroup(groups.begin + i, valueOf(i));
 }
 
 void fill(const Span& span, Groups groups, F32x4 colour) {
   storeGroups(span.out, groups, [&](size_t) { return repeat(colour); });
+}
+
+// Whether a phase is so far below 1 that adding whole numbers up to n does not round it up.
+Mask passesPhaseGuard(const ImageDescriptor& image, F32x4 phase, int32_t n) {
+  const F32x4 error = keepBits(toFloat(splat(n)) * 0x1p-23f, writeConstants(image).absMask);
+  return phase < image.readConstants->one - error;
 }
 
 }  // namespace

@@ -69,6 +69,13 @@ TEST_P(SpanReads, OfUnitStepCountColumnsWherePositionsRound) {
   }
 }
 
+TEST_P(SpanReads, OfUnitStepTakeANanStepInYForZero) {
+  const GuardedImage image({9, 2}, Rows::endAtGuard, random);
+  const Line line{{-1.5f, 1.5f}, {1, 0}, 0, 12};
+  EXPECT_TRUE(gives(reference::genericSpan(image.model, {1}, line), image, {1},
+                    {line.origin, {1, NAN}, 0, 12}));
+}
+
 // Here positions round both ways, so counting columns can run ahead of them.
 TEST_P(SpanReads, StayInsideTheLongestRows) {
   for (const int width : {(1 << 23) + 5, (1 << 23) + 6, (1 << 24) - 1, 1 << 24}) {
