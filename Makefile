@@ -27,7 +27,7 @@ ctest --test-dir build/$1 -j $(JOBS) --output-on-failure --no-tests=error $2
 
 endef
 
-.PHONY: all demo test test-emulated test-sanitized bench format check-format clean
+.PHONY: all demo test test-emulated test-sanitized bench format check-format tidy clean
 .NOTPARALLEL:
 
 all:
@@ -67,6 +67,11 @@ format:
 check-format:
 	@scripts/install-packages clang-format-14
 	@clang-format-14 --dry-run -Werror $(SOURCES)
+
+tidy:
+	@scripts/install-packages $(TEST_PACKAGES) libbenchmark-dev clang-tidy-14
+	$(call build,x86_64,sint8_rgba,-DSINT8_RGBA_TESTS=ON -DSINT8_RGBA_BENCH=ON)
+	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -n 1 -P $(JOBS) clang-tidy-14 --quiet -p build/x86_64
 
 clean:
 	rm -rf build
