@@ -26,7 +26,9 @@ struct Axes {
   F extent;
   Ints<F> maxIndex;
 
-  [[nodiscard]] F last() const { return extent - 1.0f; }
+  // Equal for a valid image. The nearest filter goes by `extent`, the linear one by `maxIndex`.
+  [[nodiscard]] F lastTexel() const { return extent - 1.0f; }
+  [[nodiscard]] F lastCentre() const { return toFloat(maxIndex); }
 };
 
 template <int... Lanes>
@@ -64,14 +66,14 @@ template <SamplerIndex S, class F>
 Ints<F> nearestIndex(F coordinate, Axes<F> axes) {
   const F position = scaled<S>(coordinate, axes);
   if constexpr (S.addressMode == clamp_none) {
-    return truncate(min(position, axes.last()));
+    return truncate(min(position, axes.lastTexel()));
   } else if constexpr (S.addressMode == clamp) {
     // A NaN fails both tests, but truncates to a negative number.
     return truncate(position) | (position < 0.0f) | (position >= axes.extent);
   } else if constexpr (S.addressMode == clamp_repeat) {
     return truncate(wrapAtEnd(position, axes));
   } else {
-    return truncate(clampTo(position, axes.last()));
+    return truncate(clampTo(position, axes.lastTexel()));
   }
 }
 
@@ -89,7 +91,9 @@ I32x4 nearestIndex(I32x4 coordinate, Axes<F32x4> axes) {
 
 // An array's layer is never scaled and always clamped. The bounds are whole numbers, so clamping
 // before rounding gives the same layer as clamping after.
-I32x4 layerIndex(F32x4 layer, Axes<F32x4> axes) { return roundToInt(clampTo(layer, axes.last())); }
+I32x4 layerIndex(F32x4 layer, Axes<F32x4> axes) {
+  return roundToInt(clampTo(layer, axes.lastTexel()));
+}
 I32x4 layerIndex(I32x4 layer, Axes<F32x4> axes) { return clampTo(layer, axes.maxIndex); }
 
 // The two texels that the linear filter blends along one axis, and the weight of the second.
@@ -107,7 +111,7 @@ using TexelPairs = PairsOf<F32x4>;
 
 template <class F>
 Ints<F> isBetweenCentres(F centres, Axes<F> axes) {
-  return (centres >= 0.0f) & (centres <= axes.last());
+  return (centres >= 0.0f) & (centres <= axes.lastCentre());
 }
 
 // `whole` and `first` are both the floor of `centres`.
@@ -134,7 +138,7 @@ PairsOf<F> texelPairs(F coordinate, Axes<F> axes) {
   if constexpr (S.addressMode == clamp_edge || S.addressMode == clamp_mirrored_repeat) {
     // Beyond the outermost centres both texels are the edge texel and the fraction is of no
     // account, so one clamp of the position does the work of clamping both indices.
-    return innerPairs(clampTo(centres, axes.last()));
+    return innerPairs(clampTo(centres, axes.lastCentre()));
   }
   if (all(isBetweenCentres(centres, axes))) [[likely]]
     return innerPairs(centres);

@@ -16,10 +16,11 @@ Stretches diagonalStretches(const WholeLine& line, size_t groups) {
   // Beyond an edge the line still moves along it, so only the border has a single colour.
   if constexpr (!kHasBorder<S>) return {{0, groups}, interior};
 
-  // The trailing fill waits until both axes are past the image, or on a line that runs left for one
-  // group at most. That shows only where positions are so large that they round by whole texels.
+  // Positions far from their origin can round by most of a step, so the first group that is past
+  // the image on one axis only is still read at its own positions.
+  const size_t pastOne = min(x.touching.end, y.touching.end);
   const size_t pastBoth = max(x.touching.end, y.touching.end);
-  const size_t end = line.x.step < 0 ? min(pastBoth, interior.end + 1) : pastBoth;
+  const size_t end = max(interior.end, min(pastOne + 1, pastBoth));
   return {{max(x.touching.begin, y.touching.begin), end}, interior};
 }
 

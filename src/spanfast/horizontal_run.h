@@ -93,7 +93,6 @@ void readHorizontalRun(const Span& span, const WholeAxis& x) {
   auto [touching, interior] = crossing(x, groups);
   interior.end = max(interior.end, interior.begin);
   interior.end = slidingWindowEnd<S>(x, interior, groups, rows.second[0] < 0);
-  touching.end = min(touching.end, interior.end + 1);
 
   fillBeyondEdge<S>(span, {0, touching.begin});
   if (!interior.empty()) readHorizontalInterior<S>(span, x, rows, interior);

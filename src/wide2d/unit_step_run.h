@@ -21,7 +21,7 @@ void readUnitStepRun(const Span& span) {
   const Groups interior = readAroundInterior<S>(span);
   if (interior.empty()) return;
   const I32x4 start = truncate(span.positionOf(4 * interior.begin));
-  const size_t groupsInRow = (span.image->maxIndex[0] + 1 - start[0]) / 4;
+  const size_t groupsInRow = (truncate(span.image->extent)[0] - start[0]) / 4;
   const Groups copied{interior.begin, min(interior.end, interior.begin + groupsInRow)};
   const Address first = Texels(*span.image).at(start[0], start[1]);
   storeGroups(span.out, copied,

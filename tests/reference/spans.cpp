@@ -9,7 +9,10 @@ bool passesPhaseGuard(float value, int n) {
 }
 
 Point Line::position(int sample) const {
-  const auto n = static_cast<float>(firstIndex + sample);
+  // Beyond 2^24 an index is the rounded sum of its lane's, which goes up by 4 for each group.
+  const int additions = std::abs(firstIndex) + sample > 1 << 24 ? sample / 4 : 0;
+  auto n = static_cast<float>(firstIndex + sample - 4 * additions);
+  for (int i = 0; i < additions; ++i) n += 4;
   return {origin[0] + step[0] * n, origin[1] + step[1] * n, 0};
 }
 

@@ -105,8 +105,8 @@ TEST_P(BilinearSpans, KeepTheirDeparturesAtTheLimits) {
       {{0x1.8p30f, 0.5f}, {-0x1p28f, 0.25f}, 0, 8},
       // The phase just passes the guard, and just fails it.
 
-      {{0.5f - 0x1p-20f, 0.5f}, {1, 0}, 0, 8},
-      {{0.5f - 0x1p-20f, 0.5f}, {1, 0}, 0, 9},
+      {{1.5f - 0x1p-23f, 0.5f}, {2, 0}, 0, 1},
+      {{1.5f - 0x1p-23f, 0.5f}, {2, 0}, 0, 2},
       {{0.5f - 0x1p-25f, 2.5f}, {1, 0}, 0, 20},
       // In 32 bits the surplus samples would wrap around into the image.
       {{2.25f, 2.25f}, {1431655808.0f, 0}, 0, 1},
@@ -115,8 +115,11 @@ TEST_P(BilinearSpans, KeepTheirDeparturesAtTheLimits) {
       {{2.25f, 2.25f}, {1, 0x1p31f - 128}, 0, 1},
   };
   for (const Line& line : lines) EXPECT_TRUE(matches(image, line));
-  for (const float origin : {NAN, INFINITY}) {
-    const Line line{{origin, 3.3f}, {2, 0}, -7, 12};
+
+  // Origins whose texel is no int32.
+  for (const Line& line :
+       {Line{{NAN, 3.3f}, {2, 0}, -7, 12}, Line{{INFINITY, 3.3f}, {2, 0}, -7, 12},
+        Line{{-0x1p32f, 3.5f}, {1024, 0}, 1 << 22, 4}}) {
     EXPECT_TRUE(gives(reference::genericSpan(image.model, kEdge, line), image, kEdge, line));
   }
 }

@@ -76,6 +76,12 @@ TEST_P(SpanReads, OfUnitStepTakeANanStepInYForZero) {
                     {line.origin, {1, NAN}, 0, 12}));
 }
 
+TEST_P(SpanReads, BeyondTheExactIndicesFollowTheRoundedSums) {
+  const GuardedImage image({16, 2}, Rows::endAtGuard, random);
+  const Line line{{-0x1p20f - 0.25f, 0.4f}, {0x1p-6f, 0}, (1 << 26) + 3, 200};
+  for (const Sampler sampler : {Sampler{9}, {25}, {27}}) EXPECT_TRUE(matches(image, sampler, line));
+}
+
 // Here positions round both ways, so counting columns can run ahead of them.
 TEST_P(SpanReads, StayInsideTheLongestRows) {
   for (const int width : {(1 << 23) + 5, (1 << 23) + 6, (1 << 24) - 1, 1 << 24}) {

@@ -113,6 +113,21 @@ TEST_P(WideReads, LoadNoSecondTexelOfACollapsedPair) {
   }
 }
 
+TEST_P(WideReads, NeedOnlyTheFieldsThatTheirSamplerUses) {
+  const GuardedImage image({5, 4, 3}, Rows::endAtGuard, random);
+  for (const Sampler sampler : kSamplers) {
+    ImageDescriptor sparse = image.descriptor;
+    sparse.writeConstants = nullptr;
+    if (!sampler.linear()) sparse.maxIndex += 100;
+    if (sampler.code == 16 || sampler.code == 17) sparse.extent += 100;
+    for (int i = 0; i < 50; ++i) {
+      const std::array at{lanes(sampler, 5, {1}), lanes(sampler, 4, {0}), lanes(sampler, 3, {0})};
+      for (const Family& family : kFamilies)
+        ASSERT_NO_FATAL_FAILURE(check(family, sampler, image, sparse, at));
+    }
+  }
+}
+
 TEST_P(WideReads, StayInsideWhenRepeatingWhatIsNotFinite) {
   for (const GuardedImage& image : guardedImages({{1, 1, 1}, {4, 3, 2}}, random)) {
     for (const Sampler sampler : {Sampler{11}, {12}, {27}, {28}}) {
