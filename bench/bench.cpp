@@ -134,8 +134,9 @@ void writeFours(const Unit& unit, Call& c) {
   const auto write = unit.layout == Layout::plain ? unit.plain()[plain::write4_2d_fi]
                                                   : unit.transposed()[transposed::write4_2d_fi];
   const auto* v = reinterpret_cast<F32x4*>(c.floats);
-  for (int i = 0; i < static_cast<int>(c.count); i += 4)
+  for (int i = 0; i < static_cast<int>(c.count); i += 4) {
     write(&c.image, v[i], v[i + 1], v[i + 2], v[i + 3], I32x4{i});
+  }
 }
 
 void writeEights(const Unit& unit, Call& c) {

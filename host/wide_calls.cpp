@@ -23,10 +23,11 @@ void reads(const AnyEntry* table, SamplerIndex sampler, const ImageDescriptor& i
       const auto result = entry(&image, load<Vector>(axes + i)...);
       __builtin_memcpy(out + 4 * i, &result, sizeof result);
     };
-    if constexpr (HasZ)
+    if constexpr (HasZ) {
       call(items.x, items.y, items.z);
-    else
+    } else {
       call(items.x, items.y);
+    }
   }
 }
 

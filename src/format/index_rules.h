@@ -33,8 +33,8 @@ struct Axes {
 
 template <int... Lanes>
 auto axesOf(const ImageDescriptor& image) {
-  const auto extent = shuffle<Lanes...>(image.extent);
-  return Axes<decltype(+extent)>{extent, shuffle<Lanes...>(image.maxIndex)};
+  using F = decltype(shuffle<Lanes...>(image.extent));
+  return Axes<F>{shuffle<Lanes...>(image.extent), shuffle<Lanes...>(image.maxIndex)};
 }
 
 Axes<F32x4> axesXYZ(const ImageDescriptor& image) { return {image.extent, image.maxIndex}; }
@@ -94,6 +94,7 @@ I32x4 nearestIndex(I32x4 coordinate, Axes<F32x4> axes) {
 I32x4 layerIndex(F32x4 layer, Axes<F32x4> axes) {
   return roundToInt(clampTo(layer, axes.lastTexel()));
 }
+
 I32x4 layerIndex(I32x4 layer, Axes<F32x4> axes) { return clampTo(layer, axes.maxIndex); }
 
 // The two texels that the linear filter blends along one axis, and the weight of the second.
@@ -140,8 +141,9 @@ PairsOf<F> texelPairs(F coordinate, Axes<F> axes) {
     // account, so one clamp of the position does the work of clamping both indices.
     return innerPairs(clampTo(centres, axes.lastCentre()));
   }
-  if (all(isBetweenCentres(centres, axes))) [[likely]]
+  if (all(isBetweenCentres(centres, axes))) [[likely]] {
     return innerPairs(centres);
+  }
 
   if constexpr (S.addressMode == clamp_repeat) {
     // From 2^23 texels on, subtracting the half can round back up to the extent.

@@ -27,6 +27,7 @@ void readBilinearSpan(Span span) {
   if constexpr (kHasBorder<S>) {
     if (isAllOutside(span)) return fill(span, {0, span.groups()}, F32x4{});
   } else {
+    // Callers may rely on this clip, though a line from beyond it then misses its true positions.
     span.origin = min(span.origin, splat(0x1p30f));
   }
 
@@ -35,9 +36,11 @@ void readBilinearSpan(Span span) {
   const F32x4 phase = centres - texel;
   const Mask isWhole = isInt32(span.step) & isInt32(texel) &
                        passesPhaseGuard(*span.image, phase, span.indexOf(span.count - 1));
-  // Fractional steps, horizontal or not, keep the values of the generic span read, and its loops.
-  if ((signBits(~isWhole) & kLanesXY) != 0 || !span.hasExactIndices())
+  if ((signBits(~isWhole) & kLanesXY) != 0 || !span.hasExactIndices()) {
+    // Such lines keep the values of the generic span read, so they share its loops: one for
+    // horizontal lines of any step, one for all others.
     return readGenericSpan<S>(span);
+  }
 
   const auto wholeAxis = [&](int lane) {
     const int64_t step = truncate(span.step)[lane];

@@ -78,9 +78,8 @@ void readHorizontalInterior(const Span& span, const WholeAxis& x, const TexelPai
 template <SamplerIndex S>
 void fillBeyondEdge(const Span& span, Groups groups) {
   if (groups.empty()) return;
-  fill(
-      span, groups,
-      kHasBorder<S> ? F32x4{} : readLinear<k2d, S>(*span.image, span.positionOf(4 * groups.begin)));
+  const F32x4 first = span.positionOf(4 * groups.begin);
+  fill(span, groups, kHasBorder<S> ? F32x4{} : readLinear<k2d, S>(*span.image, first));
 }
 
 template <SamplerIndex S>

@@ -21,13 +21,15 @@ struct WholeAxis {
     return static_cast<int32_t>(start + 4 * step * static_cast<int64_t>(group));
   }
 
+  [[nodiscard]] int64_t pace() const { return step < 0 ? -step : step; }
+
   // The lowest and the highest texel that a group reads, counted from the edge where the line
   // comes in. Seen from there every line runs forward, which makes one case of both directions.
-  [[nodiscard]] int64_t pace() const { return step < 0 ? -step : step; }
   [[nodiscard]] int64_t nearest(size_t group) const {
     return (step < 0 ? size - 1 - isOpen() - start : start) +
            4 * pace() * static_cast<int64_t>(group);
   }
+
   [[nodiscard]] int64_t farthest(size_t group) const {
     return nearest(group) + 3 * pace() + isOpen();
   }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kBatchGroups = 16;
 
-// Calls first(i, positions) for the i-th group of a batch, then second(batch), batch after batch.
+// Batch by batch, calls first(i, positions) for each group and then second(batch).
 template <class FirstPass, class SecondPass>
 void inTwoPasses(const Span& span, Groups groups, FirstPass first, SecondPass second) {
   Walk walk(span, groups.begin);

@@ -22,8 +22,9 @@ TEST(Host, NamesWhatIsMissing) {
 TEST(Host, PicksTheBestLevel) {
   const char* expected = std::getenv("EXPECTED_LEVEL");
   if (expected != nullptr) EXPECT_STREQ(host::nameOf(host::bestLevel()), expected);
-  for (const Level level : host::kLevels)
+  for (const Level level : host::kLevels) {
     EXPECT_EQ(host::supports(level), level <= host::bestLevel());
+  }
 }
 
 }  // namespace

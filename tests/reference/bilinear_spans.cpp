@@ -44,10 +44,11 @@ class WholeRun {
  public:
   WholeRun(const Image& image, Sampler sampler, const Line& line, bool transposed)
       : image_(image), sampler_(sampler), line_(line), transposed_(transposed) {
-    if (y_.step != 0)
+    if (y_.step != 0) {
       diagonal();
-    else if (x_.step != 0)
+    } else if (x_.step != 0) {
       horizontal();
+    }
   }
 
   [[nodiscard]] const std::vector<Colour>& samples() const { return samples_; }
@@ -77,12 +78,13 @@ class WholeRun {
     if (left() && !x_.partlyBeyond(g_)) {
       const bool bottomIsBorder = y_.open != 0 && !y_.pair(sampler_.mode(), 0, 0).second;
       const bool slides = std::abs(x_.step) == 1 && x_.open != 0 && !bottomIsBorder;
-      if (slides && transposed_)
+      if (slides && transposed_) {
         transposedWindow();
-      else if (slides && x_.step < 0 && sampler_.mode() == kEdge)
+      } else if (slides && x_.step < 0 && sampler_.mode() == kEdge) {
         plainBackwardWindow();
-      else
+      } else {
         while (left() && !x_.partlyBeyond(g_)) interior();
+      }
     }
     if (left() && !x_.whollyBeyond(g_)) ++g_;
     fillWhile([] { return true; });

@@ -18,8 +18,9 @@ Point Line::position(int sample) const {
 
 std::vector<Colour> genericSpan(const Image& image, Sampler sampler, const Line& line) {
   std::vector<Colour> samples(4 * line.groups());
-  for (int i = 0; i < 4 * line.groups(); ++i)
+  for (int i = 0; i < 4 * line.groups(); ++i) {
     samples[i] = readWide(image, 2, sampler, line.position(i));
+  }
   return samples;
 }
 
@@ -28,8 +29,9 @@ std::vector<Colour> nearestBorderSpan(const Image& image, const Line& line) {
   std::vector<Colour> samples = genericSpan(image, sampler, line);
   const MaybeIndex row = nearestIndex(sampler, line.origin[1], image.size[1]);
   if (line.step != std::array{1.0f, 0.0f} || !row ||
-      !passesPhaseGuard(line.origin[0], line.count - 1))
+      !passesPhaseGuard(line.origin[0], line.count - 1)) {
     return samples;
+  }
 
   // Groups wholly inside count their columns on from the first of them.
   const auto columnAt = [&](int i) {
@@ -39,8 +41,9 @@ std::vector<Colour> nearestBorderSpan(const Image& image, const Line& line) {
   for (int i = 0; i < 4 * line.groups(); i += 4) {
     if (!columnAt(i) || !columnAt(i + 3)) continue;
     if (!column) column = columnAt(i);
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
       samples[i + k] = read(image, 2, sampler, Index{(*column)++, *row, 0});
+    }
   }
   return samples;
 }

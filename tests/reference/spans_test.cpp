@@ -9,8 +9,9 @@ namespace {
 struct Ramp {
   explicit Ramp(int width, int height = 1)
       : pixels(width), image{{width, height, 1}, 0, 0, pixels[0].data()} {
-    for (int i = 0; i < width; ++i)
+    for (int i = 0; i < width; ++i) {
       pixels[i] = {static_cast<std::int8_t>(i % 100), static_cast<std::int8_t>(i % 2 * 100)};
+    }
   }
 
   std::vector<Pixel> pixels;

@@ -55,10 +55,11 @@ class Writes : public UnitTest {
  private:
   template <class Channel>
   Channel randomChannel() {
-    if constexpr (std::is_same_v<Channel, float>)
+    if constexpr (std::is_same_v<Channel, float>) {
       return random.channel();
-    else
+    } else {
       return static_cast<Channel>(random.oneIn(2) ? random.between(-130, 260) : random.bits());
+    }
   }
 };
 
@@ -69,8 +70,9 @@ TEST_P(Writes, OfFourPixels) {
       isTransposed() ? table[transposed::write4_2d_fi] : plainTable[plain::write4_2d_fi];
   check<float>(2, 4, [&](const ImageDescriptor& image, I32x4 at, const float* channels) {
     F32x4 v[4];
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 16; ++i) {
       v[place(i / 4, i % 4, 4) / 4][place(i / 4, i % 4, 4) % 4] = channels[i];
+    }
     write(&image, v[0], v[1], v[2], v[3], at);
   });
 }

@@ -16,9 +16,10 @@ class BilinearSpans : public SpanTest {
     for (const Sampler sampler : {kBorder, kEdge}) {
       std::vector<Colour> expected =
           reference::bilinearSpan(image.model, sampler, line, isTransposed());
-      if (exact)
+      if (exact) {
         std::copy_n(reference::genericSpan(image.model, sampler, line).begin(), line.count,
                     expected.begin());
+      }
       if (auto result = gives(expected, image, sampler, line); !result) return result;
     }
     return testing::AssertionSuccess();

@@ -30,8 +30,9 @@ std::vector<Colour> SpanTest::readSpan(const ImageDescriptor& image, Sampler sam
     const auto unwritten = std::count(out[c] - kMargin, out[c], kUnwritten) +
                            std::count(out[c] + floats, out[c] + floats + gap, kUnwritten);
     EXPECT_EQ(static_cast<std::size_t>(unwritten), kMargin + gap) << "wrote outside the output";
-    for (std::size_t i = 0; i < samples.size(); ++i)
+    for (std::size_t i = 0; i < samples.size(); ++i) {
       samples[i][c] = isTransposed() ? out[c][i] : out[0][4 * i + c];
+    }
   }
   return samples;
 }

@@ -22,8 +22,9 @@ class Registers : public UnitTest {
   // The floats of the first `width` pixels in the unit's layout.
   static std::vector<float> counting(std::size_t width) {
     std::vector<float> floats(4 * width);
-    for (std::size_t i = 0; i < floats.size(); ++i)
+    for (std::size_t i = 0; i < floats.size(); ++i) {
       floats[place(i / 4, i % 4, width)] = static_cast<float>(i + 1);
+    }
     return floats;
   }
 
@@ -103,12 +104,13 @@ TEST_P(Registers, OfTheEightWideRead) {
   float* block = isAvx() ? room : room + 4;
   call.pointer(block).pointer(&image);
   for (const float* lanes : {kColumns, kRows}) {
-    if (isAvx())
+    if (isAvx()) {
       call.inRegister(lanes, 32);
-    else if (k64Bit)
+    } else if (k64Bit) {
       call.onStack(lanes, 32);
-    else
+    } else {
       call.inRegister(lanes).inRegister(lanes + 4);
+    }
   }
   call(entry(770 + 17, 5897 + 17));
   EXPECT_EQ(std::vector(block, block + 32), counting(8));

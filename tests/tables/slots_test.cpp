@@ -153,8 +153,9 @@ TEST_P(Slots, AreReadOnly) { EXPECT_DEATH(*const_cast<volatile AnyEntry*>(slots(
 
 TEST(Symbols, IncludeEachUnitsOwnTrapsAndTheEntriesInNoSlot) {
   std::multiset<std::string> names;
-  for (const auto& [offset, name] : localFunctions())
+  for (const auto& [offset, name] : localFunctions()) {
     names.insert(name.starts_with(kIllegal) ? kIllegal : name);
+  }
   EXPECT_EQ(names.count(kIllegal), 63U);
   for (const Level level : host::kLevels) {
     const std::string suffix = std::string("_sint8_rgba_") + host::nameOf(level);

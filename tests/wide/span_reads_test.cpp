@@ -11,8 +11,9 @@ class SpanReads : public SpanTest {
   static Line definedPart(Line line, Sampler sampler, reference::Index size) {
     for (int i = 0; i < 4 * line.groups(); ++i) {
       const reference::Point at = line.position(i);
-      if (!isDefined(sampler, at[0], size[0]) || !isDefined(sampler, at[1], size[1]))
+      if (!isDefined(sampler, at[0], size[0]) || !isDefined(sampler, at[1], size[1])) {
         line.count = i / 4 * 4;
+      }
     }
     return line;
   }
@@ -89,8 +90,9 @@ TEST_P(SpanReads, StayInsideTheLongestRows) {
     for (int back = 1; back < 24; ++back) {
       for (const float x : {0.5f, 1.5f, 30.5f, 31.75f}) {
         const Line line{{x, 0.5f}, {1, 0}, width - back - static_cast<int>(x), 24};
-        for (const Sampler sampler : {Sampler{1}, {2}, {17}, {18}})
+        for (const Sampler sampler : {Sampler{1}, {2}, {17}, {18}}) {
           readSpan(image.descriptor, sampler, line);
+        }
       }
     }
   }

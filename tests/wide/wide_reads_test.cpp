@@ -35,8 +35,9 @@ class WideReads : public UnitTest {
     Lanes c;
     for (int k = 0; k < 8; ++k) {
       c[k] = scale * (first + step * static_cast<float>(k));
-      if (scattered || k == stray || !isDefined(sampler, c[k], size))
+      if (scattered || k == stray || !isDefined(sampler, c[k], size)) {
         c[k] = random.coordinate(sampler, size);
+      }
     }
     return c;
   }
@@ -49,8 +50,9 @@ class WideReads : public UnitTest {
     std::array<Colour, 8> colours;
     for (int k = 0; k < 8; ++k) {
       const int item = k % family.width;
-      for (int c = 0; c < 4; ++c)
+      for (int c = 0; c < 4; ++c) {
         colours[k][c] = out[4 * (k - item) + place(item, c, family.width)];
+      }
     }
     return colours;
   }
@@ -64,8 +66,9 @@ class WideReads : public UnitTest {
       // In 3D, which of several NaNs comes out is left open.
       const auto wild = std::count_if(point.begin(), point.end(),
                                       [](float c) { return !(std::fabs(c) < 1e30f); });
-      if (family.axes == 3 && wild > 1 && std::isnan(expected[0]) && std::isnan(got[k][0]))
+      if (family.axes == 3 && wild > 1 && std::isnan(expected[0]) && std::isnan(got[k][0])) {
         continue;
+      }
       ASSERT_TRUE(sameBits(got[k], expected))
           << family.name << ", sampler " << sampler.code << ", " << image.name() << ", item " << k
           << " of " << testing::PrintToString(at);
@@ -122,8 +125,9 @@ TEST_P(WideReads, NeedOnlyTheFieldsThatTheirSamplerUses) {
     if (sampler.code == 16 || sampler.code == 17) sparse.extent += 100;
     for (int i = 0; i < 50; ++i) {
       const std::array at{lanes(sampler, 5, {1}), lanes(sampler, 4, {0}), lanes(sampler, 3, {0})};
-      for (const Family& family : kFamilies)
+      for (const Family& family : kFamilies) {
         ASSERT_NO_FATAL_FAILURE(check(family, sampler, image, sparse, at));
+      }
     }
   }
 }
@@ -133,10 +137,11 @@ TEST_P(WideReads, StayInsideWhenRepeatingWhatIsNotFinite) {
     for (const Sampler sampler : {Sampler{11}, {12}, {27}, {28}}) {
       for (int i = 0; i < 50; ++i) {
         std::array<Lanes, 3> at;
-        for (Lanes& axis : at)
+        for (Lanes& axis : at) {
           std::generate(axis.begin(), axis.end(), [&] {
             return random.pick({NAN, INFINITY, -INFINITY, 0.3f});
           });
+        }
         for (const Family& family : kFamilies) read(family, sampler, image.descriptor, at);
       }
     }
