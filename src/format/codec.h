@@ -23,7 +23,7 @@ struct PixelPairs {
 template <class Colour>
 Colour decode(Pixel pixel) {
   if constexpr (std::is_same_v<Colour, U32x4>) {
-    return zeroExtend<0>(Pixels{pixel});
+    return zeroExtend(pixel);
   } else {
     return __builtin_convertvector(signExtend<0>(Pixels{pixel}), Colour);
   }

@@ -18,9 +18,8 @@ I32x4 signExtend(I32x4 words) {
   return __builtin_convertvector(quad<K>(bitCast<I8x16>(words)), I32x4);
 }
 
-template <int K>
-U32x4 zeroExtend(I32x4 words) {
-  return __builtin_convertvector(quad<K>(bitCast<U8x16>(words)), U32x4);
+U32x4 zeroExtend(int32_t word) {
+  return __builtin_convertvector(quad<0>(bitCast<U8x16>(I32x4{word})), U32x4);
 }
 
 // Sixteen lanes, each saturated to a signed byte, in order.

@@ -39,15 +39,16 @@ Colour readNearest(const ImageDescriptor& image, Coordinates at) {
 
 // Blends two slices, each blended from two rows, each blended from two texels. Whatever lies in the
 // border is zero without a look inside, which also decides how far a NaN fraction spreads.
-template <int Axes, SamplerIndex S>
+template <int AxisCount, SamplerIndex S>
 F32x4 blendAxes(const Texels& texels, Address corner, TexelPairs pairs) {
-  if constexpr (Axes == 0) {
+  if constexpr (AxisCount == 0) {
     return decode<F32x4>(load<Pixel>(corner));
   } else {
-    constexpr int kLane = Axes - 1;
+    constexpr int kLane = AxisCount - 1;
     const auto valueAt = [&](int32_t index) {
       if (kHasBorder<S> && index < 0) return F32x4{};
-      return blendAxes<Axes - 1, S>(texels, corner + offsetOf(index, texels.pitch[kLane]), pairs);
+      return blendAxes<AxisCount - 1, S>(texels, corner + offsetOf(index, texels.pitch[kLane]),
+                                         pairs);
     };
     const F32x4 first = valueAt(pairs.first[kLane]);
     if (pairs.second[kLane] == pairs.first[kLane]) return first;

@@ -10,9 +10,9 @@
 namespace sint8_rgba {
 namespace {
 
-template <int Axes, class Colour>
+template <int AxisCount, class Colour>
 void writePixel(const ImageDescriptor& image, Colour colour, I32x4 at) {
-  const Address texel = Texels(image).at(at[0], at[1], Axes == 3 ? at[2] : 0);
+  const Address texel = Texels(image).at(at[0], at[1], AxisCount == 3 ? at[2] : 0);
   if constexpr (std::is_same_v<Colour, F32x4>) {
     store(texel, encode(colour, writeConstants(image).singleUpper));
   } else {

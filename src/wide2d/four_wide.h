@@ -26,9 +26,9 @@ Group read4Nearest(const ImageDescriptor& image, F32x4 x, F32x4 y) {
 
 Group bilinearWithBorder(const Texels& texels, TexelPairs columns, TexelPairs rows) {
   // An infinite coordinate gives a collapsed pair in the border, whose NaN fraction must not count.
-  columns.fraction = keepBits(columns.fraction, columns.first != columns.second);
+  columns.fraction = keepBits(columns.fraction, ~isCollapsed(columns));
   // Of two NaNs, x's comes out. Left to the arithmetic, that would hang on the order of operands.
-  rows.fraction = keepBits(rows.fraction, (rows.first != rows.second) & isNumber(columns.fraction));
+  rows.fraction = keepBits(rows.fraction, ~isCollapsed(rows) & isNumber(columns.fraction));
   return blendWithBorder(Addresses::all(texels.origin), I32x4{}, texels.pitch[1], columns, rows);
 }
 

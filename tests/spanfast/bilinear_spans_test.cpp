@@ -105,7 +105,6 @@ TEST_P(BilinearSpans, KeepTheirDeparturesAtTheLimits) {
       {{0x1.8p30f, 1.5f}, {-1024, 0}, 1 << 20, 1},
       {{0x1.8p30f, 0.5f}, {-0x1p28f, 0.25f}, 0, 8},
       // The phase just passes the guard, and just fails it.
-
       {{1.5f - 0x1p-23f, 0.5f}, {2, 0}, 0, 1},
       {{1.5f - 0x1p-23f, 0.5f}, {2, 0}, 0, 2},
       {{0.5f - 0x1p-25f, 2.5f}, {1, 0}, 0, 20},

@@ -1,5 +1,7 @@
 #include "tests/tables/raw_call.h"
 
+#include <cstring>
+
 extern "C" void callWithState(void* state, sint8_rgba::AnyEntry entry);
 
 // The same code serves both builds; BX and its kin are the registers of pointer size.

@@ -1,8 +1,8 @@
 // Calls an entry with registers and stack laid out by hand, so that no compiler has a say.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "sint8_rgba/tables.h"
 
