@@ -90,9 +90,9 @@ I32x4 nearestIndex(I32x4 coordinate, Axes<F32x4> axes) {
 }
 
 // An array's layer is never scaled and always clamped. The bounds are whole numbers, so clamping
-// before rounding gives the same layer as clamping after.
+// before rounding gives the same layer as clamping after, and the rounding cannot overflow.
 I32x4 layerIndex(F32x4 layer, Axes<F32x4> axes) {
-  return roundToInt(clampTo(layer, axes.lastTexel()));
+  return rintToInt(clampTo(layer, axes.lastTexel()));
 }
 
 I32x4 layerIndex(I32x4 layer, Axes<F32x4> axes) { return clampTo(layer, axes.maxIndex); }

@@ -47,15 +47,19 @@ bool all(Mask mask) { return signBits(mask) == 0b1111; }
 F32x4 toFloat(I32x4 v) { return __builtin_convertvector(v, F32x4); }
 F32x8 toFloat(I32x8 v) { return __builtin_convertvector(v, F32x8); }
 
-// Both yield INT32_MIN for a NaN and for any value that does not fit.
+// Both yield INT32_MIN for a NaN and for any value that does not fit. roundToInt rounds as the
+// thread's rounding mode says, which the host keeps at nearest, ties to even.
 I32x4 truncate(F32x4 v) { return bitCast<I32x4>(_mm_cvttps_epi32(v)); }
 I32x4 roundToInt(F32x4 v) { return bitCast<I32x4>(_mm_cvtps_epi32(v)); }
 
-// floor and rint are exact for every value.
+// floor and rint are exact for every value, rintToInt for any that fits. Where the rounding
+// instruction exists, its rounding is written into it; below SSE4.1 the rounding to nearest
+// follows the thread's rounding mode.
 #ifdef __SSE4_1__
 
 F32x4 floor(F32x4 v) { return _mm_round_ps(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC); }
 F32x4 rint(F32x4 v) { return _mm_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC); }
+I32x4 rintToInt(F32x4 v) { return truncate(rint(v)); }
 
 #else
 
@@ -67,6 +71,7 @@ F32x4 floor(F32x4 v) {
   return truncated - keepBits(splat(1.0f), v < truncated);
 }
 F32x4 rint(F32x4 v) { return canHaveFraction(v) ? toFloat(roundToInt(v)) : v; }
+I32x4 rintToInt(F32x4 v) { return roundToInt(v); }
 
 #endif
 

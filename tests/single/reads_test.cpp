@@ -1,4 +1,5 @@
 #include <bit>
+#include <cfenv>
 #include <cmath>
 
 #include "tests/support/unit.h"
@@ -146,6 +147,30 @@ TEST_P(SingleReads, OfOneDimensionalImagesTakeARowThatExists) {
                          reference::readRow(image.model, {17}, 1.25f, row)));
     EXPECT_TRUE(sameBits(read(read_1d_arr_ff, {17}, image.descriptor, F32x4{1.25f, y}),
                          reference::readRow(image.model, {17}, 1.25f, 0)));
+  }
+}
+
+// The layer rounds to nearest, ties to even, under any rounding mode that a host may have left
+// behind, where the processor has a rounding instruction. Without one, SSE3 follows the mode.
+TEST_P(SingleReads, RoundTheLayerWhateverTheRoundingMode) {
+  if (GetParam().level == Level::SSE3) GTEST_SKIP() << "SSE3 rounds in the thread's mode";
+  const GuardedImage image({3, 2, 5}, Rows::packed, random);
+  constexpr std::pair<float, int> kLayers[] = {{0.3f, 0}, {0.5f, 0}, {1.5f, 2}, {1.7f, 2},
+                                               {2.5f, 2}, {3.5f, 4}, {-0.4f, 0}};
+  constexpr std::pair<int, const char*> kModes[] = {
+      {FE_TOWARDZERO, "toward zero"}, {FE_UPWARD, "up"}, {FE_DOWNWARD, "down"}};
+  for (const auto& [mode, modeName] : kModes) {
+    for (const auto& [layer, expected] : kLayers) {
+      for (const Sampler sampler : {Sampler{0}, {1}, {2}}) {
+        const F32x4 at{1.25f, 0.75f, layer};
+        std::fesetround(mode);
+        const Colour got = read(read_2d_arr_ff, sampler, image.descriptor, at);
+        std::fesetround(FE_TONEAREST);
+        EXPECT_TRUE(sameBits(
+            got, reference::read(image.model.layer(expected), 2, sampler, Point{1.25f, 0.75f})))
+            << "layer " << layer << ", rounding " << modeName << ", sampler " << sampler.code;
+      }
+    }
   }
 }
 
