@@ -28,7 +28,10 @@ std::vector<Colour> nearestBorderSpan(const Image& image, const Line& line) {
   const Sampler sampler{1};
   std::vector<Colour> samples = genericSpan(image, sampler, line);
   const MaybeIndex row = nearestIndex(sampler, line.origin[1], image.size[1]);
-  if (line.step != std::array{1.0f, 0.0f} || !row ||
+  // Past 2^24 the indices themselves are rounded, and no run is taken.
+  const bool exact =
+      line.firstIndex >= -(1 << 24) && std::int64_t{line.firstIndex} + 4 * line.groups() <= 1 << 24;
+  if (line.step != std::array{1.0f, 0.0f} || !row || !exact ||
       !passesPhaseGuard(line.origin[0], line.count - 1)) {
     return samples;
   }
