@@ -36,7 +36,9 @@ std::vector<Colour> nearestBorderSpan(const Image& image, const Line& line) {
     return samples;
   }
 
-  // Groups wholly inside count their columns on from the first of them.
+  // Groups wholly inside count their columns on from the first of them, while all four columns are
+  // in the row. Where positions round up the count runs out of row first, and the groups left over
+  // keep the columns of their positions.
   const auto columnAt = [&](int i) {
     return nearestIndex(sampler, line.position(i)[0], image.size[0]);
   };
@@ -44,6 +46,7 @@ std::vector<Colour> nearestBorderSpan(const Image& image, const Line& line) {
   for (int i = 0; i < 4 * line.groups(); i += 4) {
     if (!columnAt(i) || !columnAt(i + 3)) continue;
     if (!column) column = columnAt(i);
+    if (*column + 3 >= image.size[0]) break;
     for (int k = 0; k < 4; ++k) {
       samples[i + k] = read(image, 2, sampler, Index{(*column)++, *row, 0});
     }

@@ -19,9 +19,18 @@ class SpanReads : public SpanTest {
   }
 
   testing::AssertionResult matches(const GuardedImage& image, Sampler sampler, const Line& line) {
-    return gives(sampler.code == 1 ? reference::nearestBorderSpan(image.model, line)
-                                   : reference::genericSpan(image.model, sampler, line),
-                 image, sampler, line);
+    return gives(expected(image.model, sampler, line), image, sampler, line);
+  }
+
+ private:
+  static std::vector<Colour> expected(const reference::Image& image, Sampler sampler,
+                                      const Line& line) {
+    switch (sampler.code) {
+      case 1: return reference::nearestBorderSpan(image, line);
+      case 17:
+      case 18: return reference::bilinearSpan(image, sampler, line, isTransposed());
+      default: return reference::genericSpan(image, sampler, line);
+    }
   }
 };
 
@@ -83,7 +92,8 @@ TEST_P(SpanReads, BeyondTheExactIndicesFollowTheRoundedSums) {
   for (const Sampler sampler : {Sampler{9}, {25}, {27}}) EXPECT_TRUE(matches(image, sampler, line));
 }
 
-// Here positions round both ways, so counting columns can run ahead of them.
+// Here positions round both ways, so counting columns can run ahead of them. Some of these lines
+// also reach past the indices that are exact.
 TEST_P(SpanReads, StayInsideTheLongestRows) {
   for (const int width : {(1 << 23) + 5, (1 << 23) + 6, (1 << 24) - 1, 1 << 24}) {
     const GuardedImage image({width, 1}, Rows::endAtGuard, random);
@@ -91,7 +101,7 @@ TEST_P(SpanReads, StayInsideTheLongestRows) {
       for (const float x : {0.5f, 1.5f, 30.5f, 31.75f}) {
         const Line line{{x, 0.5f}, {1, 0}, width - back - static_cast<int>(x), 24};
         for (const Sampler sampler : {Sampler{1}, {2}, {17}, {18}}) {
-          readSpan(image.descriptor, sampler, line);
+          ASSERT_TRUE(matches(image, sampler, line));
         }
       }
     }
