@@ -7,6 +7,12 @@
 namespace reference {
 namespace {
 
+// A step or a texel that the runs can count with: a whole number that an int32 holds. NaN and the
+// infinities are none.
+bool isWholeInt32(float value) {
+  return value >= -0x1p31f && value < 0x1p31f && value == std::floor(value);
+}
+
 struct WholeAxis {
   WholeAxis(const Image& image, const Line& line, int a)
       : size(image.size[a]), step(static_cast<std::int64_t>(line.step[a])) {
@@ -135,8 +141,9 @@ std::vector<Colour> bilinearSpan(const Image& image, Sampler sampler, Line line,
       return std::vector<Colour>(4 * line.groups());
     }
     if (sampler.mode() == kEdge && !(line.origin[a] < 0x1p30f)) line.origin[a] = 0x1p30f;
-    whole = whole && line.step[a] == std::floor(line.step[a]) &&
-            passesPhaseGuard(line.origin[a] - 0.5f, line.firstIndex + line.count - 1);
+    const float u = line.origin[a] - 0.5f;
+    whole = whole && isWholeInt32(line.step[a]) && isWholeInt32(std::floor(u)) &&
+            passesPhaseGuard(u, line.firstIndex + line.count - 1);
   }
   return whole ? WholeRun(image, sampler, line, transposed).samples()
                : genericSpan(image, sampler, line);

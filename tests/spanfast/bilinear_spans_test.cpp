@@ -124,6 +124,26 @@ TEST_P(BilinearSpans, KeepTheirDeparturesAtTheLimits) {
   }
 }
 
+// Only steps and origin texels that an int32 holds make a whole line, and none of these lines is
+// one. Counted in texels, the sample of the first would lie one column beyond the image, where its
+// position still blends the last column in; the samples of the sixth, from x = 0 on, would lose
+// their blend; the others do not fit in 64 bits. Infinite steps lie beyond the valid range.
+TEST_P(BilinearSpans, CountTexelsOnlyInInt32s) {
+  const GuardedImage image({3200, 6}, Rows::endAtGuard, random);
+  const Line lines[] = {
+      // Steps.
+      {{-0x1p31f + 3200, 2.5f}, {0x1p31f, 0}, 1, 1},
+      {{5.25f, 2.5f}, {0x1p62f, 0}, 0, 1},
+      {{5.25f, 2.5f}, {-1e30f, 0}, 0, 1},
+      {{5.25f, 2.5f}, {INFINITY, 0}, 0, 1},
+      {{5.25f, 2.5f}, {1, -INFINITY}, 0, 1},
+      // Origins.
+      {{-0x1p31f - 1024, 2.5f}, {1024, 0}, (1 << 21) + 1, 4},
+      {{-1e30f, 3.5f}, {0, 0}, 0, 4},
+  };
+  for (const Line& line : lines) EXPECT_TRUE(matches(image, line));
+}
+
 // The descriptor claims a column and a row that are not there, and that no pair names.
 TEST_P(BilinearSpans, LoadNoSecondTexelOfACollapsedPair) {
   const GuardedImage image({32, 32}, Rows::endAtGuard, random);
