@@ -42,4 +42,9 @@ testing::AssertionResult sameBits(const Colour& got, const Colour& expected) {
          << " and " << testing::PrintToString(expectedBits);
 }
 
+Colour quietened(float nan) {
+  const auto value = std::bit_cast<float>(std::bit_cast<std::uint32_t>(nan) | 0x00400000);
+  return {value, value, value, value};
+}
+
 }  // namespace sint8_rgba::test

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "host/host.h"
@@ -63,5 +66,46 @@ std::vector<Unit> unitsOf(std::initializer_list<Layout> layouts);
 
 // Tells -0 from 0 and one NaN from another.
 testing::AssertionResult sameBits(const Colour& got, const Colour& expected);
+
+// NaNs that only their payloads tell apart, a quiet one and a signalling one for each axis. The y
+// ones are negative, so that a lost sign shows too.
+struct AxisNans {
+  float quiet;
+  float signalling;
+};
+
+inline constexpr AxisNans kNans[] = {
+    {std::bit_cast<float>(std::uint32_t{0x7FC01001}),
+     std::bit_cast<float>(std::uint32_t{0x7F801002})},
+    {std::bit_cast<float>(std::uint32_t{0xFFC02001}),
+     std::bit_cast<float>(std::uint32_t{0xFF802002})},
+    {std::bit_cast<float>(std::uint32_t{0x7FC03001}),
+     std::bit_cast<float>(std::uint32_t{0x7F803002})},
+};
+
+// A position, and the axis whose NaN a read returns there; what -1 means is up to the test.
+struct NanCase {
+  reference::Point at;
+  int nanOf;
+};
+
+// The same positions in normalized coordinates. Test code must not let a signalling NaN near
+// arithmetic: the optimizer may turn `c == c ? c / e : c` into `c / e`, which makes it quiet, and
+// in the 32-bit build so does returning a float. So this is done in constant evaluation.
+template <std::size_t N>
+constexpr std::array<NanCase, N> normalized(const NanCase (&cases)[N], reference::Point extent) {
+  std::array<NanCase, N> scaled{};
+  for (std::size_t i = 0; i < N; ++i) {
+    scaled[i] = cases[i];
+    for (std::size_t a = 0; a < extent.size(); ++a) {
+      float& c = scaled[i].at[a];
+      if (c == c) c /= extent[a];
+    }
+  }
+  return scaled;
+}
+
+// What a read that returns this NaN gives: its payload, made quiet, in every channel.
+Colour quietened(float nan);
 
 }  // namespace sint8_rgba::test

@@ -1,6 +1,7 @@
 // The four-wide reads of 2D and 3D images, and the eight-wide reads.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "tests/support/unit.h"
 
@@ -127,6 +128,52 @@ TEST_P(WideReads, NeedOnlyTheFieldsThatTheirSamplerUses) {
       const std::array at{lanes(sampler, 5, {1}), lanes(sampler, 4, {0}), lanes(sampler, 3, {0})};
       for (const Family& family : kFamilies) {
         ASSERT_NO_FATAL_FAILURE(check(family, sampler, image, sparse, at));
+      }
+    }
+  }
+}
+
+// A lane whose x is NaN returns x's NaN, made quiet, also where y is NaN or lies in the border;
+// one whose y alone is NaN returns y's. Each case takes every place in a call in turn, beside
+// lanes inside, in the border and NaN.
+TEST_P(WideReads, GiveTheNanOfXBeforeThatOfY) {
+  constexpr int kNoNan = -1;
+  constexpr float qx = kNans[0].quiet, sx = kNans[0].signalling;
+  constexpr float qy = kNans[1].quiet, sy = kNans[1].signalling;
+  // In texels, on 4 x 4 texels.
+  static constexpr NanCase kCases[] = {
+      {{qx, qy}, 0},    {{1.25f, 2.75f}, kNoNan},
+      {{sx, sy}, 0},    {{-0.25f, 1.5f}, kNoNan},
+      {{qx, sy}, 0},    {{9, 1.5f}, kNoNan},
+      {{sx, qy}, 0},    {{1.5f, qy}, 1},
+      {{qx, -5}, 0},    {{-5, sy}, 1},
+      {{qx, 1.25f}, 0}, {{3.75f, 3.75f}, kNoNan},
+      {{1.5f, sy}, 1},
+  };
+  static constexpr auto kNormalizedCases = normalized(kCases, {4, 4, 1});
+  const GuardedImage image({4, 4}, Rows::packed, random);
+  for (const Sampler sampler : {Sampler{17}, {25}}) {
+    const std::span<const NanCase> cases =
+        sampler.normalized() ? std::span<const NanCase>(kNormalizedCases) : kCases;
+    for (std::size_t start = 0; start < cases.size(); ++start) {
+      const auto caseAt = [&](int k) -> const NanCase& {
+        return cases[(start + k) % cases.size()];
+      };
+      std::array<Lanes, 3> at{};
+      for (int k = 0; k < 8; ++k) {
+        at[0][k] = caseAt(k).at[0];
+        at[1][k] = caseAt(k).at[1];
+      }
+      for (const Family& family : {kFamilies[0], kFamilies[1]}) {
+        const std::array<Colour, 8> got = read(family, sampler, image.descriptor, at);
+        for (int k = 0; k < 8; ++k) {
+          const auto& [point, nanOf] = caseAt(k);
+          const Colour expected = nanOf == kNoNan ? reference::read(image.model, 2, sampler, point)
+                                                  : quietened(point[nanOf]);
+          EXPECT_TRUE(sameBits(got[k], expected))
+              << family.name << ", sampler " << sampler.code << ", item " << k << " of "
+              << testing::PrintToString(at);
+        }
       }
     }
   }
