@@ -1,6 +1,7 @@
 #include <bit>
 #include <cfenv>
 #include <cmath>
+#include <span>
 
 #include "tests/support/unit.h"
 
@@ -117,6 +118,50 @@ TEST_P(SingleReads, StayInsideWhenRepeatingWhatIsNotFinite) {
       }
     }
   }
+}
+
+// A read with NaN coordinates returns the NaN of its outermost NaN axis, made quiet, unless an
+// axis further out lies wholly in the border: then +0. The payloads tell the axes apart.
+TEST_P(SingleReads, GiveTheNanOfTheOutermostNanAxis) {
+  constexpr int kBorder = -1;
+  constexpr float qx = kNans[0].quiet, sx = kNans[0].signalling;
+  constexpr float qy = kNans[1].quiet, sy = kNans[1].signalling;
+  constexpr float qz = kNans[2].quiet, sz = kNans[2].signalling;
+  // In texels, on 4 x 4 texels with 2 layers or slices. A layer is never scaled, and 2D reads
+  // ignore it.
+  static constexpr NanCase kPlanes[] = {
+      {{qx, qy, 1}, 1},         {{sx, sy, 1}, 1},       {{qx, sy, 1}, 1},
+      {{sx, qy, 1}, 1},         {{1.25f, qy, 1}, 1},    {{-5, sy, 1}, 1},
+      {{qx, 1.25f, 1}, 0},      {{sx, 1.5f, 1}, 0},     {{qx, -0.25f, 1}, 0},
+      {{qx, 3.75f, 1}, 0},      {{qx, -5, 1}, kBorder}, {{qx, -0.5f, 1}, kBorder},
+      {{qx, 4.5f, 1}, kBorder},
+  };
+  static constexpr NanCase kVolumes[] = {
+      {{qx, qy, qz}, 2},          {{sx, sy, sz}, 2},           {{qx, 1.25f, qz}, 2},
+      {{1.25f, qy, sz}, 2},       {{1.25f, -3, qz}, 2},        {{qx, qy, 1.25f}, 1},
+      {{qx, sy, -0.25f}, 1},      {{-3, qy, 0.5f}, 1},         {{sx, 1.5f, 0.75f}, 0},
+      {{qx, -0.25f, 1.75f}, 0},   {{qx, qy, -3}, kBorder},     {{qx, -3, 1.25f}, kBorder},
+      {{qx, 1.25f, -3}, kBorder}, {{sx, 1.5f, 2.5f}, kBorder},
+  };
+  static constexpr auto kNormalizedPlanes = normalized(kPlanes, {4, 4, 1});
+  static constexpr auto kNormalizedVolumes = normalized(kVolumes, {4, 4, 2});
+
+  const GuardedImage image({4, 4, 2}, Rows::packed, random);
+  const auto check = [&](ReadBlock<F32x4, F32x4> block, Sampler sampler,
+                         std::span<const NanCase> cases) {
+    for (const auto& [point, nanOf] : cases) {
+      const F32x4 at{point[0], point[1], point[2]};
+      const Colour expected = nanOf == kBorder ? Colour{} : quietened(point[nanOf]);
+      EXPECT_TRUE(sameBits(read(block, sampler, image.descriptor, at), expected))
+          << "sampler " << sampler.code << " at " << testing::PrintToString(at);
+    }
+  };
+  for (const ReadBlock<F32x4, F32x4> block : {read_2d_ff, read_2d_arr_ff}) {
+    check(block, {17}, kPlanes);
+    check(block, {25}, kNormalizedPlanes);
+  }
+  check(read_3d_ff, {17}, kVolumes);
+  check(read_3d_ff, {25}, kNormalizedVolumes);
 }
 
 TEST_P(SingleReads, OfOneDimensionalImagesUseRowZero) {
